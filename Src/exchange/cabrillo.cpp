@@ -156,7 +156,7 @@ wxString BandLine(const CabrilloForm& form)
     const ContestDescriptor& described = Described(form);
     if (described.cabrillo.fixedBand)
         return prefix + wxString::FromUTF8(described.cabrillo.fixedBand);
-    if (CabrilloHasBandChoice(form.contest)) {
+    if (CabrilloHasBandChoice(Described(form))) {
         // Some lists begin at 80 m.
         const int i = form.bandIndex + (described.cabrillo.bandChoiceFrom80 ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
@@ -263,7 +263,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     const ContestDescriptor& described = DescriptorOf(form.contest);
     if (form.hasStationCheck && described.cabrillo.stationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
-    if (form.hasBandChoice && CabrilloHasBandChoice(form.contest))
+    if (form.hasBandChoice && CabrilloHasBandChoice(Described(form)))
         record.cf_CbrBand = form.bandIndex;
     record.cf_Rookie = form.hasRookie && form.rookieTicked ? 1 : 0;
     record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
@@ -435,9 +435,9 @@ const wxChar* ModeLetters(const wxString& mode, bool cwAndPhoneOnly)
 
 }  // namespace
 
-wxString CabrilloModeLetters(const wxString& mode, int contest)
+wxString CabrilloModeLetters(const wxString& mode, const ContestDescriptor& contest)
 {
-    return ModeLetters(mode, DescriptorOf(contest).cabrillo.cwAndPhoneOnly);
+    return ModeLetters(mode, contest.cabrillo.cwAndPhoneOnly);
 }
 
 namespace {
@@ -692,7 +692,7 @@ CabrilloFileRead ReadCabrilloFile(const CabrilloForm& form, wxSQLite3Database& d
     return read;
 }
 
-wxString CabrilloFileName(const wxString& ownCall, int contest)
+wxString CabrilloFileName(const wxString& ownCall, const ContestDescriptor& contest)
 {
     wxString call = ownCall.BeforeFirst('/');
     call.Trim(true);
@@ -703,7 +703,7 @@ wxString CabrilloFileName(const wxString& ownCall, int contest)
         if (!ok)
             return wxString();
     }
-    return call + wxString::FromUTF8(DescriptorOf(contest).cabrillo.fileExtension);
+    return call + wxString::FromUTF8(contest.cabrillo.fileExtension);
 }
 
 bool WriteCabrilloFile(const wxString& path, const std::vector<wxString>& lines, wxString* error)
@@ -750,16 +750,15 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db)
     return rows;
 }
 
-bool CabrilloHasBandChoice(int contest) { return DescriptorOf(contest).cabrillo.bandChoiceParams != nullptr; }
+bool CabrilloHasBandChoice(const ContestDescriptor& contest) { return contest.cabrillo.bandChoiceParams != nullptr; }
 
-HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
+HfBandTallies ContestBandTallies(const ContestDescriptor& contest, wxSQLite3Database& db)
 {
     HfBandTallies tallies;
-    const ContestDescriptor& described = DescriptorOf(contest);
-    if (!described.cabrillo.bandChoiceParams)
+    if (!contest.cabrillo.bandChoiceParams)
         return tallies;
-    const DxParams* params = &described.cabrillo.bandChoiceParams();
-    const DxMultipliers multipliers = described.cabrillo.bandChoiceMultipliers;
+    const DxParams* params = &contest.cabrillo.bandChoiceParams();
+    const DxMultipliers multipliers = contest.cabrillo.bandChoiceMultipliers;
     const DxTotals totals = DxTotalsOf(db, *params, wxString(), wxString());
     for (std::size_t i = 0; i < params->bands.size() && i < totals.bands.size(); ++i)
         for (std::size_t b = 0; b < tallies.points.size(); ++b)
@@ -770,10 +769,11 @@ HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db)
     return tallies;
 }
 
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies)
+BandChoiceModel BandChoiceTally(const ContestDescriptor& contest, const wxString& category, int cbrBand,
+                                const HfBandTallies& tallies)
 {
     BandChoiceModel model;
-    if (DescriptorOf(contest).cabrillo.plainBandLabel)
+    if (contest.cabrillo.plainBandLabel)
         model.label = texts::CabCategoryPlain;
     else if (Has(category, "Single"))
         model.label = texts::CabCategorySingle;
@@ -786,7 +786,7 @@ BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBa
 
     const auto& points = tallies.points;
     const auto& mults = tallies.mults;
-    model.firstBand = DescriptorOf(contest).cabrillo.bandChoiceFrom80 ? 1 : 0;
+    model.firstBand = contest.cabrillo.bandChoiceFrom80 ? 1 : 0;
     std::int64_t best = 0;
     int bestIndex = -1;
     for (int b = model.firstBand; b < 6; ++b) {
@@ -842,7 +842,7 @@ ModeChoiceModel ModeChoiceTally(const std::vector<TallyRow>& rows)
     return model;
 }
 
-std::vector<wxString> PowerItems(int contest, const wxString& category, int asiaSide)
+std::vector<wxString> PowerItems(const ContestDescriptor& contest, const wxString& category, int asiaSide)
 {
     auto list = [](auto& items) {
         std::vector<wxString> out;
@@ -851,7 +851,7 @@ std::vector<wxString> PowerItems(int contest, const wxString& category, int asia
         return out;
     };
     const bool single = Has(category, "Single Op") || Has(category, "Single-Op");
-    switch (DescriptorOf(contest).cabrillo.powerList) {
+    switch (contest.cabrillo.powerList) {
     case CabrilloPowerList::Qrp100WhenSingle:
         return single ? list(PowerQrp100) : list(PowerHigh);
     case CabrilloPowerList::Qrp100OrLow100:
@@ -935,11 +935,11 @@ std::int64_t ScoreOfItem(const wxString& item)
 // ---------------------------------------------------------------------------
 // Claimed score.
 
-std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& db)
+std::optional<std::int64_t> ContestClaimedScore(const ContestDescriptor& contest, wxSQLite3Database& db)
 {
     if (!db.TableExists(wxT("contLog")))
         return std::int64_t{0};
-    const CabrilloFacts& cabrillo = DescriptorOf(contest).cabrillo;
+    const CabrilloFacts& cabrillo = contest.cabrillo;
     if (cabrillo.ownForm)
         // The dialog opens on no category: every mode and band, as the log
         // marks them.

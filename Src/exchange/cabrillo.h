@@ -140,7 +140,7 @@ struct CabrilloQsoContext {
     wxString hostName;  // this computer's host name
 };
 wxString CabrilloFrequency(const wxString& freq, const wxString& band);
-wxString CabrilloModeLetters(const wxString& mode, int contest);
+wxString CabrilloModeLetters(const wxString& mode, const ContestDescriptor& contest);
 wxString CabrilloQsoLine(const CabrilloQso& qso, const CabrilloQsoContext& context);
 
 // Every contact of the log in time order.
@@ -177,7 +177,7 @@ CabrilloFileRead ReadCabrilloFile(const CabrilloForm& form, wxSQLite3Database& d
 // removed, with the extension the contest's organiser takes (".LOG"; ".CBR"
 // for SP DX).  Empty when that call is not
 // letters and digits only (it could not name a file safely).
-wxString CabrilloFileName(const wxString& ownCall, int contest);
+wxString CabrilloFileName(const wxString& ownCall, const ContestDescriptor& contest);
 
 // Writes the file whole (temporary file, then rename).  On failure the old
 // file is kept and `error` names the file and the reason.
@@ -202,7 +202,7 @@ std::vector<TallyRow> ReadTallyRows(wxSQLite3Database& db);
 struct HfBandTallies {
     std::array<std::int64_t, 6> points{}, mults{};
 };
-HfBandTallies ContestBandTallies(int contest, wxSQLite3Database& db);
+HfBandTallies ContestBandTallies(const ContestDescriptor& contest, wxSQLite3Database& db);
 
 // The DX contests' band choice.
 struct BandChoiceModel {
@@ -214,8 +214,9 @@ struct BandChoiceModel {
 };
 // Each band's item shows its points times its multipliers; All Bands the
 // total points times the total multipliers.  cbrBand: cf_CbrBand.
-bool CabrilloHasBandChoice(int contest);
-BandChoiceModel BandChoiceTally(int contest, const wxString& category, int cbrBand, const HfBandTallies& tallies);
+bool CabrilloHasBandChoice(const ContestDescriptor& contest);
+BandChoiceModel BandChoiceTally(const ContestDescriptor& contest, const wxString& category, int cbrBand,
+                                const HfBandTallies& tallies);
 
 // Remembrance Day's points by mode (single operator).
 struct ModeChoiceModel {
@@ -225,7 +226,7 @@ struct ModeChoiceModel {
 ModeChoiceModel ModeChoiceTally(const std::vector<TallyRow>& rows);
 
 // The power list of a contest and category (none: empty).
-std::vector<wxString> PowerItems(int contest, const wxString& category, int asiaSide);
+std::vector<wxString> PowerItems(const ContestDescriptor& contest, const wxString& category, int asiaSide);
 // The power item to select: the one equal to `stored` (case ignored), else 0.
 int PowerSelection(const std::vector<wxString>& items, const wxString& stored);
 // ARRL DX single operator: the power list follows the band choice.
@@ -251,7 +252,7 @@ std::int64_t ScoreOfItem(const wxString& item);
 // contests whose rules are built; nothing for the others, which keep the
 // score the dialog was opened with.  SP DX: the tally of every band and
 // mode over the marks the log holds (the category passes follow).
-std::optional<std::int64_t> ContestClaimedScore(int contest, wxSQLite3Database& db);
+std::optional<std::int64_t> ContestClaimedScore(const ContestDescriptor& contest, wxSQLite3Database& db);
 
 // VK Shires (a contest whose Cabrillo log takes nominated blocks): the log
 // scored again by the contest's own case with the contacts outside the two

@@ -158,7 +158,8 @@ int ShowCabrilloDialog(wxWindow* parent, std::int64_t claimedScore)
 
 CabrilloDialog::CabrilloDialog(wxWindow* parent)
     : SmallDialog(parent, wxID_ANY, W(texts::CabTitle), wxDefaultPosition, wxSize(780, 600),
-                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      contest_(DescriptorOf(Shell().ContestNumber))
 {
     panel = this;
     CentreOnParent(wxBOTH);
@@ -185,16 +186,15 @@ wxString CabrilloDialog::Category() const { return GetField(Config().cf_Category
 void CabrilloDialog::DoCabrillo(std::int64_t score)
 {
     const ContestConfig& record = Config();
-    const int contest = Shell().ContestNumber;
     claimedScore = score;
     // The contest's own score of the whole log, where its rules give one.
     try {
         ContestDbUse use;
-        if (auto own = ContestClaimedScore(contest, use.db()))
+        if (auto own = ContestClaimedScore(contest_, use.db()))
             claimedScore = *own;
         if (use.db().TableExists(wxT("contLog"))) {
             tallyRows_ = ReadTallyRows(use.db());
-            bandTallies_ = ContestBandTallies(contest, use.db());
+            bandTallies_ = ContestBandTallies(contest_, use.db());
         }
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
@@ -255,10 +255,9 @@ void CabrilloDialog::DoCabrillo(std::int64_t score)
 void CabrilloDialog::OverlayBoxes()
 {
     const ContestConfig& record = Config();
-    const int contest = Shell().ContestNumber;
     const wxString category = Category();
     UseFont(Font11ArialBold);
-    const CabrilloOverlayBoxes boxes = DescriptorOf(contest).cabrillo.overlayBoxes;
+    const CabrilloOverlayBoxes boxes = contest_.cabrillo.overlayBoxes;
     const bool tribander = boxes == CabrilloOverlayBoxes::RookieAndTribander;
     if ((boxes == CabrilloOverlayBoxes::RookieAndClassic || tribander) && Has(category, "Single Op")) {
         overlayCheck = new wxCheckBox(panel, IdOverlay, W(tribander ? texts::CabTribander : texts::CabClassic),
@@ -317,10 +316,9 @@ void CabrilloDialog::DestroyFirstLicensed()
 void CabrilloDialog::ScoreChoices()
 {
     const ContestConfig& record = Config();
-    const int contest = Shell().ContestNumber;
     const wxString category = Category();
-    if (CabrilloHasBandChoice(contest)) {
-        const BandChoiceModel model = BandChoiceTally(contest, category, record.cf_CbrBand, bandTallies_);
+    if (CabrilloHasBandChoice(contest_)) {
+        const BandChoiceModel model = BandChoiceTally(contest_, category, record.cf_CbrBand, bandTallies_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, model.label, wxPoint(200, 40));
         UseFont(nullptr);
@@ -330,14 +328,14 @@ void CabrilloDialog::ScoreChoices()
         if (model.selection >= 0)
             bandChoice->SetSelection(model.selection);
         bandChoice->Enable(model.enabled);
-    } else if (DescriptorOf(contest).cabrillo.singleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
+    } else if (contest_.cabrillo.singleScore == CabrilloSingleScore::ModeItem && Has(category, "Single")) {
         const ModeChoiceModel model = ModeChoiceTally(tallyRows_);
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabModePoints), wxPoint(450, 280));
         modeChoice = MakeChoice(panel, wxID_ANY, wxPoint(450, 300), 150, model.items);
         modeChoice->SetSelection(model.selection);
         modeChoice->Disable();
-    } else if (DescriptorOf(contest).cabrillo.ownForm) {
+    } else if (contest_.cabrillo.ownForm) {
         UseFont(Font11ArialBold);
         MakeLabel(panel, W(texts::CabCategoryPlain), wxPoint(200, 40));
         logScoreLabel =
@@ -371,12 +369,11 @@ void CabrilloDialog::MakePowerRadio(const std::vector<wxString>& items)
 void CabrilloDialog::RightColumn()
 {
     const ContestConfig& record = Config();
-    const int contest = Shell().ContestNumber;
     const wxString category = Category();
     UseFont(Font11ArialBold);
-    MakePowerRadio(PowerItems(contest, category, record.cf_AsiaSide));
+    MakePowerRadio(PowerItems(contest_, category, record.cf_AsiaSide));
     UseFont(Font11ArialBold);
-    const CabrilloStationBox stationBox = DescriptorOf(contest).cabrillo.stationBox;
+    const CabrilloStationBox stationBox = contest_.cabrillo.stationBox;
     if (stationBox == CabrilloStationBox::MultiTransmitter &&
         !(Has(category, "Single Op") || Has(category, "Single-Op"))) {
         stationCheck = new wxCheckBox(panel, wxID_ANY, W(texts::CabMultiTx), wxPoint(450, 300));
@@ -395,7 +392,7 @@ void CabrilloDialog::RightColumn()
         }
         stationCheck->SetValue(record.cf_Qrp != 0);
     }
-    if (DescriptorOf(contest).cabrillo.nominatedBlocks) {
+    if (contest_.cabrillo.nominatedBlocks) {
         for (int i = 0; i < 6; ++i) {
             blockChecks[i] = new wxCheckBox(panel, IdBlock, W(ShireBlocks[i]), wxPoint(450, 220 + 30 * i));
             blockChecks[i]->SetValue((StoredShireBlocks() >> i) & 1);
@@ -408,11 +405,11 @@ void CabrilloDialog::RightColumn()
         wxCommandEvent none(wxEVT_CHECKBOX, wxID_ANY);
         OnCheckBlock(none);
     }
-    if (DescriptorOf(contest).cabrillo.assistedBox) {
+    if (contest_.cabrillo.assistedBox) {
         UseFont(Font11ArialBold);
         assistedCheck = new wxCheckBox(panel, IdAssisted, W(texts::CabAssisted), wxPoint(450, 160));
         assistedCheck->SetToolTip(W(texts::CabAssistedTip));
-        if (DescriptorOf(contest).cabrillo.overlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
+        if (contest_.cabrillo.overlayExcludesAssisted && overlayCheck && overlayCheck->GetValue())
             assistedCheck->Disable();
         else
             assistedCheck->SetValue(record.cf_Assisted != 0);
@@ -422,11 +419,10 @@ void CabrilloDialog::RightColumn()
 void CabrilloDialog::EntrantFields()
 {
     const ContestConfig& record = Config();
-    const int contest = Shell().ContestNumber;
     UseFont(nullptr);
     // A DX station's location: "DX" until a stored one replaces it.
     const wxString location =
-        DescriptorOf(contest).cabrillo.ownForm ? wxString()
+        contest_.cabrillo.ownForm ? wxString()
                                                : StartingLocation(wxString(), GetField(record.cf_CallSign));
     locationText = new wxTextCtrl(panel, wxID_ANY, location, wxPoint(450, 60), wxSize(50, -1));
     locationText->SetToolTip(W(texts::CabLocationTip));
@@ -437,7 +433,7 @@ void CabrilloDialog::EntrantFields()
         addressText[i] = new wxTextCtrl(panel, wxID_ANY, ReadStation(keys[i]), wxPoint(70, 140 + 20 * i), wxSize(350, -1));
     emailText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Email"), wxPoint(70, 250), wxSize(350, -1));
     emailText->SetToolTip(W(texts::CabEmailTip));
-    if (!DescriptorOf(contest).cabrillo.ownForm) {
+    if (!contest_.cabrillo.ownForm) {
         clubText = new wxTextCtrl(panel, wxID_ANY, ReadStation("Club"), wxPoint(70, 300), wxSize(350, -1));
         clubText->SetToolTip(W(texts::CabClubTip));
     }
@@ -450,7 +446,6 @@ void CabrilloDialog::EntrantFields()
 
 void CabrilloDialog::ReadContestRow()
 {
-    const int contest = Shell().ContestNumber;
     try {
         ContestDbUse use;
         wxSQLite3Database& db = use.db();
@@ -468,7 +463,7 @@ void CabrilloDialog::ReadContestRow()
                     for (int i = 0; i < 4; ++i)
                         addressText[i]->ChangeValue(rs.GetAsString(1 + i));
                     emailText->ChangeValue(rs.GetAsString(5));
-                    if (!DescriptorOf(contest).cabrillo.ownForm) {
+                    if (!contest_.cabrillo.ownForm) {
                         clubText->ChangeValue(rs.GetAsString(6));
                         locationText->ChangeValue(
                             StartingLocation(rs.GetAsString(7), GetField(Config().cf_CallSign)));
@@ -495,14 +490,13 @@ void CabrilloDialog::ReadContestRow()
 
 void CabrilloDialog::Buttons()
 {
-    const int contest = Shell().ContestNumber;
     UseFont(Font13Bold);
     createButton = new wxButton(panel, IdCreate, W(texts::CabCreate), wxPoint(630, 170), wxSize(125, 50));
     createButton->SetToolTip(W(texts::CabCreateTip));
     closeButton = new wxButton(panel, IdClose, W(texts::CabClose), wxPoint(630, 450), wxSize(125, 50));
     closeButton->SetToolTip(W(texts::CabCloseTip));
     closeButton->SetDefault();
-    const wxString name = CabrilloFileName(GetField(Config().cf_OwnCall), contest);
+    const wxString name = CabrilloFileName(GetField(Config().cf_OwnCall), contest_);
     logPath = name.empty() ? wxString() : wxFileName(Shell().ContestFolder, name).GetFullPath();
     const bool exists = !logPath.empty() && wxFileExists(logPath);
     if (exists) {
@@ -513,7 +507,7 @@ void CabrilloDialog::Buttons()
         importButton = new wxButton(panel, IdImport, W(texts::CabImport), wxPoint(450, 515), wxSize(150, 50));
         importButton->SetToolTip(W(texts::CabImportTip));
     }
-    if (!DescriptorOf(contest).cabrillo.noSubmit) {
+    if (!contest_.cabrillo.noSubmit) {
         // Offered when there is a log to submit and the internet answers.
         submitButton = new wxButton(panel, IdSubmit, W(texts::CabSubmit), wxPoint(200, 515), wxSize(150, 50));
         submitButton->SetToolTip(W(texts::CabSubmitTip));
@@ -549,7 +543,7 @@ CabrilloForm CabrilloDialog::Form() const
 {
     const ContestConfig& record = Config();
     CabrilloForm f;
-    f.contest = Shell().ContestNumber;
+    f.contest = contest_.number;
     f.modeSel = Shell().ContestModeSel;
     f.category = Category();
     f.mode = GetField(record.cf_Mode);
@@ -620,7 +614,7 @@ void CabrilloDialog::OnCategoryChoice(wxCommandEvent& event)
         SpdxCategoryChanged();
         return;
     }
-    if (DescriptorOf(Shell().ContestNumber).cabrillo.powerFollowsBand && Has(Category(), "Single Op") && bandChoice)
+    if (contest_.cabrillo.powerFollowsBand && Has(Category(), "Single Op") && bandChoice)
         MakePowerRadio(ArrlDxPowerItems(Selected(bandChoice)));
 }
 
@@ -657,9 +651,8 @@ void CabrilloDialog::SpdxCategoryChanged()
     const wxString category = Selected(spdxCategoryChoice);
     // The marks of the category's mode ("CW", "PHONE"; "MIXED" and "Select:"
     // all modes), then its tally.
-    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
-    if (described.cabrillo.marksFollowCategory)
-        ScanMults(described, wxT("All"), category.AfterFirst(' '));
+    if (contest_.cabrillo.marksFollowCategory)
+        ScanMults(contest_, wxT("All"), category.AfterFirst(' '));
     ShowSpdxTallies(wxT("All"));
     const wxFont before = GetFont();
     if (category.StartsWith(wxT("SOSB")) || category.StartsWith(wxT("SOTB"))) {
@@ -682,10 +675,9 @@ void CabrilloDialog::SpdxCategoryChanged()
 
 void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
 {
-    const int contest = Shell().ContestNumber;
     const bool ticked = event.IsChecked();
     // The overlay and the assisted box rule each other out.
-    const bool overlayExcludesAssisted = DescriptorOf(contest).cabrillo.overlayExcludesAssisted;
+    const bool overlayExcludesAssisted = contest_.cabrillo.overlayExcludesAssisted;
     switch (event.GetId()) {
     case IdAssisted:
         if (overlayExcludesAssisted && overlayCheck)
@@ -693,7 +685,7 @@ void CabrilloDialog::OnCheckBox(wxCommandEvent& event)
         break;
     case IdRookie:
         if (ticked) {
-            if (DescriptorOf(contest).cabrillo.firstLicensed)
+            if (contest_.cabrillo.firstLicensed)
                 MakeFirstLicensed();
             if (overlayCheck)
                 overlayCheck->Disable();
@@ -764,7 +756,7 @@ void CabrilloDialog::OnCheckBlock(wxCommandEvent&)
     }
     if (score) {
         try {
-            claimedScore = EvaluateShireBlocks(DescriptorOf(Shell().ContestNumber), mask);
+            claimedScore = EvaluateShireBlocks(contest_, mask);
         } catch (const ContestDbCancelled&) {
         } catch (const wxSQLite3Exception& e) {
             ReportException(e, wxT("cabrl"), __LINE__);
@@ -824,7 +816,6 @@ bool CabrilloDialog::StoreHeaderData()
 
 void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
 {
-    const int contest = Shell().ContestNumber;
     if (bandChoice && Trimmed(Selected(bandChoice)).empty()) {
         Tell(W(texts::CabNoCategory), texts::CabCreateCaption);
         bandChoice->SetFocus();
@@ -842,7 +833,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         addressText[static_cast<std::size_t>(line)]->SetFocus();
         return;
     }
-    if (DescriptorOf(contest).cabrillo.nominatedBlocks) {
+    if (contest_.cabrillo.nominatedBlocks) {
         int n = 0;
         for (wxCheckBox* box : blockChecks)
             n += box && box->GetValue() ? 1 : 0;
@@ -851,7 +842,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
             return;
         }
     }
-    if (DescriptorOf(contest).cabrillo.ownForm) {
+    if (contest_.cabrillo.ownForm) {
         const wxString category = Selected(spdxCategoryChoice);
         if (category.empty() || category == W(SpdxCategories[0])) {
             Tell(W(texts::CabNoCategory), texts::CabFileCaption);
@@ -881,12 +872,12 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         ContestDbUse use;
         const bool hasLog = use.db().TableExists(wxT("contLog"));
         // A score counted again now, not as the grid last left it.
-        const CabrilloFacts& facts = DescriptorOf(contest).cabrillo;
+        const CabrilloFacts& facts = contest_.cabrillo;
         if (hasLog && facts.scoreCountedAtWrite && facts.claimedScore)
             claimedScore = facts.claimedScore(use.db());
         form = Form();
         CabrilloQsoContext context;
-        context.contest = contest;
+        context.contest = contest_.number;
         context.ownCall = form.ownCall;
         context.category = form.category;
         context.dbType = GetField(Config().cf_DbType);
@@ -919,7 +910,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
         Tell(error, texts::CabFileCaption, AskOk | AskIconError);
         return;
     }
-    const wxString message = W(DescriptorOf(contest).cabrillo.ownForm ? texts::CabPrintedTo : texts::CabWrittenTo) +
+    const wxString message = W(contest_.cabrillo.ownForm ? texts::CabPrintedTo : texts::CabWrittenTo) +
                              logPath + W(texts::CabWrittenTail);
     if (Tell(message, texts::CabOutputCaption, AskYesNo | AskIconQuestion) == Answer::Yes) {
         wxCommandEvent view;
@@ -946,9 +937,8 @@ void CabrilloDialog::EndCabrillo(int code)
 {
     // The SP DX category passes leave the marks of one mode; the log is
     // left with the marks of all modes.
-    const ContestDescriptor& described = DescriptorOf(Shell().ContestNumber);
-    if (described.cabrillo.marksFollowCategory)
-        ScanMults(described, wxT("All"), wxT("Mix"));
+    if (contest_.cabrillo.marksFollowCategory)
+        ScanMults(contest_, wxT("All"), wxT("Mix"));
     FinishDialog(this, code);
 }
 

@@ -20,6 +20,7 @@ class wxRadioBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
+struct ContestDescriptor;
 
 // Opens the dialog for the current contest with the score of the shown log
 // (replaced by the contest's own score function where it has one), and
@@ -103,6 +104,7 @@ private:
     void EndCabrillo(int code);
     wxString Category() const;
 
+    const ContestDescriptor& contest_;  // the current contest, looked up as the dialog is made
     wxFont dialogFont_;
     std::vector<TallyRow> tallyRows_;
     HfBandTallies bandTallies_;  // the band choice's points and multipliers

@@ -41,7 +41,7 @@ protected:
     {
         Written w;
         ContestDbUse use;
-        w.claimed = ContestClaimedScore(SpContestNumber, use.db()).value_or(-1);
+        w.claimed = ContestClaimedScore(DescriptorOf(SpContestNumber), use.db()).value_or(-1);
         CabrilloForm form;
         form.contest = SpContestNumber;
         form.callSign = form.ownCall = GetField(Config().cf_OwnCall);

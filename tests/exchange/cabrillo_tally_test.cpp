@@ -57,7 +57,7 @@ TEST(CabrilloTally, BandChoiceItemsAndSelection)
     // Japan International DX: items from 80 m; 40 m is best (6 x 2).  The
     // All Bands item takes 160 m too, which the contest scores.
     const HfBandTallies jaTallies = Tallies({4, 2, 6, 0, 0, 0}, {1, 1, 2, 0, 0, 0});
-    BandChoiceModel jidx = BandChoiceTally(17, wxT("Single Op"), -1, jaTallies);
+    BandChoiceModel jidx = BandChoiceTally(DescriptorOf(17), wxT("Single Op"), -1, jaTallies);
     EXPECT_EQ(Utf8(jidx.items), (std::vector<std::string>{"Single Band:  80 m  - 2", "Single Band:  40 m  - 12",
                                                           "Single Band:  20 m  - 0", "Single Band:  15 m  - 0",
                                                           "Single Band:  10 m  - 0", "All Bands:  - 48"}));
@@ -66,19 +66,19 @@ TEST(CabrilloTally, BandChoiceItemsAndSelection)
     EXPECT_TRUE(jidx.enabled);
 
     const HfBandTallies tallies = Tallies({0, 2, 6, 0, 0, 0}, {0, 1, 2, 0, 0, 0});
-    BandChoiceModel multi = BandChoiceTally(12, wxT("Multi Op - One Tx"), 2, tallies);
+    BandChoiceModel multi = BandChoiceTally(DescriptorOf(12), wxT("Multi Op - One Tx"), 2, tallies);
     EXPECT_EQ(multi.items.size(), 7u);
     EXPECT_EQ(multi.selection, 6);
     EXPECT_FALSE(multi.enabled);
     EXPECT_EQ(std::string(multi.label.utf8_str()), "Category - Multi-One:");
 
-    BandChoiceModel all = BandChoiceTally(13, wxT("Single Op All Bands"), 2, tallies);
+    BandChoiceModel all = BandChoiceTally(DescriptorOf(13), wxT("Single Op All Bands"), 2, tallies);
     EXPECT_EQ(all.selection, 6);
     EXPECT_TRUE(all.enabled);
 
     // An empty log: the stored choice, when it exists.
-    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 3, {}).selection, 3);
-    EXPECT_EQ(BandChoiceTally(10, wxT("Single Op"), 9, {}).selection, -1);
+    EXPECT_EQ(BandChoiceTally(DescriptorOf(10), wxT("Single Op"), 3, {}).selection, 3);
+    EXPECT_EQ(BandChoiceTally(DescriptorOf(10), wxT("Single Op"), 9, {}).selection, -1);
     EXPECT_EQ(ScoreOfItem(wxT("Single Band:  20 m  - 4321")), 4321);
     EXPECT_EQ(ScoreOfItem(wxT("All Bands:  - 24")), 24);
 }
@@ -121,15 +121,15 @@ TEST(CabrilloTally, SpdxCategoryScores)
 
 TEST(CabrilloTally, PowerListsAndStoredChoice)
 {
-    EXPECT_EQ(PowerItems(13, wxT("Multi Op - One Tx"), 0).size(), 2u);
-    EXPECT_EQ(PowerItems(13, wxT("Multi Op - Two Tx"), 0).size(), 1u);
-    EXPECT_EQ(PowerItems(14, wxT("Single Op"), 0)[1], wxT(" Low <= 150W   "));
-    EXPECT_EQ(PowerItems(20, wxT("Single-Op"), 2).size(), 2u);
-    EXPECT_EQ(PowerItems(20, wxT("Multi-Op"), 2).size(), 1u);
-    EXPECT_EQ(PowerItems(21, wxT("Single"), 0).size(), 2u);
-    EXPECT_TRUE(PowerItems(8, wxT("Single Op"), 0).empty());
-    EXPECT_TRUE(PowerItems(18, wxT("Single Op"), 0).empty());
-    const std::vector<wxString> low100 = PowerItems(17, wxT("Single Op"), 0);
+    EXPECT_EQ(PowerItems(DescriptorOf(13), wxT("Multi Op - One Tx"), 0).size(), 2u);
+    EXPECT_EQ(PowerItems(DescriptorOf(13), wxT("Multi Op - Two Tx"), 0).size(), 1u);
+    EXPECT_EQ(PowerItems(DescriptorOf(14), wxT("Single Op"), 0)[1], wxT(" Low <= 150W   "));
+    EXPECT_EQ(PowerItems(DescriptorOf(20), wxT("Single-Op"), 2).size(), 2u);
+    EXPECT_EQ(PowerItems(DescriptorOf(20), wxT("Multi-Op"), 2).size(), 1u);
+    EXPECT_EQ(PowerItems(DescriptorOf(21), wxT("Single"), 0).size(), 2u);
+    EXPECT_TRUE(PowerItems(DescriptorOf(8), wxT("Single Op"), 0).empty());
+    EXPECT_TRUE(PowerItems(DescriptorOf(18), wxT("Single Op"), 0).empty());
+    const std::vector<wxString> low100 = PowerItems(DescriptorOf(17), wxT("Single Op"), 0);
     EXPECT_EQ(PowerSelection(low100, wxT(" low <= 100w   ")), 1);
     EXPECT_EQ(PowerSelection(low100, wxT(" Low <= 150W   ")), 0);
     EXPECT_EQ(ArrlDxPowerItems(wxT("All Bands: - 3")).size(), 3u);
@@ -181,17 +181,17 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     Log(wxT("DL2XYZ"), wxT(" 15 m "), wxT("14"));  // own country: 0 points, two marks
     Log(wxT("SM1AAA"), wxT(" 15 m "), wxT("14"));  // 1 point, a country
     ContestDbUse use;
-    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((2 + 3) * 4));
-    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>(WwScore(use.db())));
-    EXPECT_EQ(ContestClaimedScore(13, use.db()), std::optional<std::int64_t>(WpScore(use.db())));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(12), use.db()), std::optional<std::int64_t>((2 + 3) * 4));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(12), use.db()), std::optional<std::int64_t>(WwScore(use.db())));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(13), use.db()), std::optional<std::int64_t>(WpScore(use.db())));
     const auto claims = [&use](std::int64_t od, std::int64_t ia, std::int64_t ja, std::int64_t yb) {
         // Scandinavian Activity counts the prefix marks as Oceania DX does.
-        EXPECT_EQ(ContestClaimedScore(22, use.db()), std::optional<std::int64_t>(od));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(22), use.db()), std::optional<std::int64_t>(od));
         EXPECT_EQ(SaScore(use.db()), od);
-        EXPECT_EQ(ContestClaimedScore(10, use.db()), std::optional<std::int64_t>(od));
-        EXPECT_EQ(ContestClaimedScore(16, use.db()), std::optional<std::int64_t>(ia));
-        EXPECT_EQ(ContestClaimedScore(17, use.db()), std::optional<std::int64_t>(ja));
-        EXPECT_EQ(ContestClaimedScore(21, use.db()), std::optional<std::int64_t>(yb));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(10), use.db()), std::optional<std::int64_t>(od));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(16), use.db()), std::optional<std::int64_t>(ia));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(17), use.db()), std::optional<std::int64_t>(ja));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(21), use.db()), std::optional<std::int64_t>(yb));
         EXPECT_EQ(OdScore(use.db()), od);
         EXPECT_EQ(IaScore(use.db()), ia);
         EXPECT_EQ(JaScore(use.db()), ja);
@@ -199,28 +199,28 @@ TEST_F(DxClaimTest, DxContestsClaimTheirRulesScore)
     };
     // All Asian DX: the prefix marks outside Asia, the country marks in Asia.
     const auto asian = [&use](std::int64_t other, std::int64_t asia) {
-        EXPECT_EQ(ContestClaimedScore(20, use.db()), std::optional<std::int64_t>(other));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(20), use.db()), std::optional<std::int64_t>(other));
         EXPECT_EQ(AaScore(use.db()), other);
         Config().cf_AsiaSide = 1;
-        EXPECT_EQ(ContestClaimedScore(20, use.db()), std::optional<std::int64_t>(asia));
+        EXPECT_EQ(ContestClaimedScore(DescriptorOf(20), use.db()), std::optional<std::int64_t>(asia));
         EXPECT_EQ(AaScore(use.db()), asia);
         Config().cf_AsiaSide = 0;
     };
     claims(2 * 4, 2 * 4, (2 + 3) * 4, (2 + 3) * 4);
     // ARRL DX: the states of the DX side, or the countries of the W/VE side.
-    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(2 * 4));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(14), use.db()), std::optional<std::int64_t>(2 * 4));
     Config().cf_ArrlSide = 1;
-    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(3 * 4));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(14), use.db()), std::optional<std::int64_t>(3 * 4));
     Config().cf_ArrlSide = 0;
     asian(2 * 4, 3 * 4);
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
-    EXPECT_EQ(ContestClaimedScore(12, use.db()), std::optional<std::int64_t>((1 + 1) * 3));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(12), use.db()), std::optional<std::int64_t>((1 + 1) * 3));
     claims(1 * 3, 2 * 4, (1 + 1) * 3, (2 + 3) * 4);
-    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 3));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(14), use.db()), std::optional<std::int64_t>(1 * 3));
     asian(1 * 3, 1 * 3);
     // Contests whose rules keep no score leave the dialog's own.
-    EXPECT_FALSE(ContestClaimedScore(19, use.db()).has_value());
+    EXPECT_FALSE(ContestClaimedScore(DescriptorOf(19), use.db()).has_value());
 }
 
 class Arrl10ClaimTest : public testing_support::DxLogTest<A1ContestNumber> {};
@@ -240,10 +240,10 @@ TEST_F(Arrl10ClaimTest, ClaimsStatesAndCountriesTimesPoints)
     log("JA1AAA", "SSB", "59001");  // 2 points, Japan
     log("JA1AAA", "SSB", "59002");  // a repeat
     ContestDbUse use;
-    EXPECT_EQ(ContestClaimedScore(15, use.db()), std::optional<std::int64_t>((1 + 1) * 6));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(15), use.db()), std::optional<std::int64_t>((1 + 1) * 6));
     SetField(Config().cf_Category, wxT("Single Op"));
     SetField(Config().cf_Band, wxT(" 20 m "));
-    EXPECT_EQ(ContestClaimedScore(15, use.db()), std::optional<std::int64_t>(A1Score(use.db())));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(15), use.db()), std::optional<std::int64_t>(A1Score(use.db())));
     EXPECT_EQ(A1Score(use.db()), (1 + 1) * 6);
 }
 
@@ -259,20 +259,20 @@ TEST_F(DxClaimTest, BandChoiceCountsWhatTheScoreCounts)
     Config().cf_ArrlSide = 1;
     SetField(Config().cf_Category, wxT("Single Op"));
     ContestDbUse use;
-    const HfBandTallies tallies = ContestBandTallies(14, use.db());
+    const HfBandTallies tallies = ContestBandTallies(DescriptorOf(14), use.db());
     EXPECT_EQ(tallies.points, (std::array<std::int64_t, 6>{0, 0, 0, 3, 1, 0}));
     EXPECT_EQ(tallies.mults, (std::array<std::int64_t, 6>{0, 0, 0, 1, 2, 0}));
-    const BandChoiceModel model = BandChoiceTally(14, wxT("Single Op"), -1, tallies);
+    const BandChoiceModel model = BandChoiceTally(DescriptorOf(14), wxT("Single Op"), -1, tallies);
     EXPECT_EQ(Utf8(model.items), (std::vector<std::string>{"Single Band: 160 m  - 0", "Single Band:  80 m  - 0",
                                                            "Single Band:  40 m  - 0", "Single Band:  20 m  - 3",
                                                            "Single Band:  15 m  - 2", "Single Band:  10 m  - 0",
                                                            "All Bands:  - 12"}));
     EXPECT_EQ(model.selection, 3);
     SetField(Config().cf_Band, wxT(" 15 m "));
-    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(1 * 2));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(14), use.db()), std::optional<std::int64_t>(1 * 2));
     SetField(Config().cf_Category, wxT("Single Op All Bands"));
-    EXPECT_EQ(ContestClaimedScore(14, use.db()), std::optional<std::int64_t>(4 * 3));
+    EXPECT_EQ(ContestClaimedScore(DescriptorOf(14), use.db()), std::optional<std::int64_t>(4 * 3));
     // The DX side counts the keys of sql_nPref (here the zones of the log).
     Config().cf_ArrlSide = 0;
-    EXPECT_EQ(ContestBandTallies(14, use.db()).mults, (std::array<std::int64_t, 6>{0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(ContestBandTallies(DescriptorOf(14), use.db()).mults, (std::array<std::int64_t, 6>{0, 0, 0, 1, 1, 0}));
 }

@@ -2,6 +2,7 @@
 // wrap, QSO lines byte for byte, the SP DX 2.0 log and the file on disk.
 #include "core/config_record.h"
 #include "core/text_field.h"
+#include "contests/contest_table.h"
 #include "contests/spdxc.h"
 #include "exchange/cabrillo.h"
 #include "cabrillo_fixture.h"
@@ -288,7 +289,7 @@ TEST(CabrilloQsoLine, ContestTails)
     EXPECT_EQ(std::string(CabrilloQsoLine(q, rd).utf8_str()),
               "QSO:  3550 CW 2026-08-15 0807 VK3ABC        59  001    VK2XY         59  123   5");
     q.mode = wxT("FM ");
-    EXPECT_EQ(CabrilloModeLetters(q.mode, 1), wxT("PH"));
+    EXPECT_EQ(CabrilloModeLetters(q.mode, DescriptorOf(1)), wxT("PH"));
 
     // The transmitter number: CQ WW in One Tx and Two Tx, CQ WPX only in Two Tx.
     CabrilloQso imported = MakeQso("2026-11-28 00:01:00", " 20 m ", "14010", "CW ", "K1AB");
@@ -361,11 +362,11 @@ TEST(CabrilloFile, CrLfLatin1AndFileName)
 {
     const std::vector<wxString> lines = {wxT("NAME: Jos\u00e9"), wxT("END-OF-LOG:")};
     EXPECT_EQ(CabrilloBytes(lines), std::string("NAME: Jos\xe9\r\nEND-OF-LOG:\r\n"));
-    EXPECT_EQ(CabrilloFileName(wxT("VK3ABC/P "), 1), wxT("VK3ABC.LOG"));
-    EXPECT_EQ(CabrilloFileName(wxT("SP9XYZ"), 18), wxT("SP9XYZ.CBR"));
-    EXPECT_EQ(CabrilloFileName(wxT("../X"), 1), wxT(""));
-    EXPECT_EQ(CabrilloFileName(wxT("VK3 ABC"), 1), wxT(""));
-    EXPECT_EQ(CabrilloFileName(wxT(""), 1), wxT(""));
+    EXPECT_EQ(CabrilloFileName(wxT("VK3ABC/P "), DescriptorOf(1)), wxT("VK3ABC.LOG"));
+    EXPECT_EQ(CabrilloFileName(wxT("SP9XYZ"), DescriptorOf(18)), wxT("SP9XYZ.CBR"));
+    EXPECT_EQ(CabrilloFileName(wxT("../X"), DescriptorOf(1)), wxT(""));
+    EXPECT_EQ(CabrilloFileName(wxT("VK3 ABC"), DescriptorOf(1)), wxT(""));
+    EXPECT_EQ(CabrilloFileName(wxT(""), DescriptorOf(1)), wxT(""));
 }
 
 TEST(CabrilloFile, MissingFolderIsNamed)

@@ -86,7 +86,7 @@ protected:
         std::set<std::pair<wxString, wxString>> bandModes;
         {
             ContestDbUse use;
-            if (const auto claimed = ContestClaimedScore(d.contest, use.db()))
+            if (const auto claimed = ContestClaimedScore(DescriptorOf(d.contest), use.db()))
                 out.push_back("claimed " + std::to_string(*claimed));
             wxSQLite3ResultSet rs = use.db().ExecuteQuery("SELECT DISTINCT sql_Band, sql_Mode FROM contLog;");
             while (rs.NextRow())
