@@ -216,6 +216,7 @@ ContestDescriptor BuildAllAsianDx()
     d.logWindows.statHours = StatWWHours;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "AADX-";
+    d.submission = {"AADXCW", "AADXPH", SubmitDialogKind::Email};
     d.cabrillo.claimedScore = AaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Contnt"});

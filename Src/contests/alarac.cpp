@@ -698,6 +698,7 @@ ContestDescriptor BuildAlara()
     d.name = "ALARA";
     d.about = {"ALARA", AboutList::Supported, 293};
     d.times = "06:00, 24h";
+    d.submission = {"ALARA", "ALARA", SubmitDialogKind::Email};
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
     d.logWindows.statHours = StatHoursOf<StatALHours>;

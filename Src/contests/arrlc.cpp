@@ -463,6 +463,7 @@ ContestDescriptor BuildArrlDx()
     d.logWindows.statHours = StatARHours;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrillo.name = "ARRL-DX-";
+    d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = ArScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});

@@ -232,6 +232,20 @@ struct CabrilloFacts {
     bool marksFollowCategory = false;
 };
 
+// The submission dialogs: the upload to the society's server (Society, and
+// FieldDay with a description of the log), the mail to the contest manager
+// and the organiser's web page.
+enum class SubmitDialogKind { None, Society, FieldDay, Email, WebPage };
+
+// How the Cabrillo dialog hands the finished log to the contest's organiser:
+// the submission code of a CW (or digital) log and of a phone log (null:
+// the contest has none) and the dialog that sends it.
+struct SubmissionFacts {
+    const char* cwCode = nullptr;
+    const char* phoneCode = nullptr;
+    SubmitDialogKind dialog = SubmitDialogKind::None;
+};
+
 // The contact editor's rules of a contest: the checks of a save and what a
 // save refreshes.  The form it shows is named by the window side of the
 // table (contests/contest_table_ui.h).
@@ -451,6 +465,8 @@ struct ContestDescriptor {
     // Its header, its contact lines, the dialog that writes it and the
     // import that reads one.
     CabrilloFacts cabrillo;
+    // Its submission from the Cabrillo dialog.
+    SubmissionFacts submission;
 
     // --- The log, worked-stations and statistics windows -------------------
     // Their columns, band ticks, lists, marks and charts.

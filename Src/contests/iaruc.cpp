@@ -179,6 +179,7 @@ ContestDescriptor BuildIaruHf()
     d.entry.modeStep = ModeStepRule::Refresh;
     d.logWindows.statHours = StatARHours;
     d.cabrillo.name = "IARU-HF";
+    d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = IaScore;
     SetColumns(d.logWindows.columns, {"sql_Contnt", "sql_nPref"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Country", "sql_Contnt"});

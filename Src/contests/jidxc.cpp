@@ -177,6 +177,7 @@ ContestDescriptor BuildJapanDx()
     d.logWindows.statHours = StatHoursOf<StatJAHours>;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "JIDX-";
+    d.submission = {"JIDX", "JIDX", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = JaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});

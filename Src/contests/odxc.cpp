@@ -135,6 +135,7 @@ ContestDescriptor BuildOceaniaDx()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.cabrillo.name = "OCEANIA-DX-";
+    d.submission = {"OCDX", "OCDX", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = OdScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});

@@ -363,6 +363,7 @@ ContestDescriptor BuildQrpHours()
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatQHHours>;
     d.cabrillo.name = "QRPHOURS";
+    d.submission = {"QRPH", "QRPH", SubmitDialogKind::Email};
     d.cabrillo.claimedScore = QhScore;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;

@@ -645,6 +645,7 @@ ContestDescriptor BuildRemembranceDay()
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.logWindows.statHours = StatHoursOf<StatRDHours>;
     d.cabrillo.name = "WIA-REMEMBRANCE";
+    d.submission = {"RDC", "RDC", SubmitDialogKind::Society};
     d.cabrillo.claimedScore = RdScore;
     d.prefixCheckLabel = "VK";
     d.repeatWindowMinutes = 180;

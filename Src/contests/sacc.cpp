@@ -113,6 +113,7 @@ ContestDescriptor BuildScandinavian()
     d.sendsSerials = true;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "SAC-";
+    d.submission = {"SAC", "SAC", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = SaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});
     SetColumns(d.review.columns, {"sql_nPref", "sql_nCtry"});

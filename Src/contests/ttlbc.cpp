@@ -626,6 +626,7 @@ ContestDescriptor BuildTransTasman()
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
     d.logWindows.statHours = StatHoursOf<StatTTHours>;
     d.cabrillo.name = "WIA-TRANS-TASMAN";
+    d.submission = {"TTLB", "TTLB", SubmitDialogKind::Society};
     d.cabrillo.earlierName = "WIA-TRANS TASMAN";
     d.cabrillo.scoreCountedAtWrite = true;
     d.cabrillo.claimedScore = TtScore;

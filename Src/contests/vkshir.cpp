@@ -740,6 +740,7 @@ ContestDescriptor BuildShires()
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
     d.logWindows.statHours = StatHoursOf<StatVSHours>;
     d.cabrillo.name = "VK-SHIRES";
+    d.submission = {"VKSH", "VKSH", SubmitDialogKind::Email};
     d.cabrillo.earlierName = "VK SHIRES";
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
     d.prefixCheckLabel = "VK";

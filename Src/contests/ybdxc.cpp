@@ -154,6 +154,7 @@ ContestDescriptor BuildIndonesianDx()
     d.logWindows.statHours = StatWWHours;
     d.sendsSerials = true;
     d.cabrillo.name = "YB-DX-CONTEST";
+    d.submission = {"YBDX", "YBDX", SubmitDialogKind::None};
     d.cabrillo.earlierName = "YB DX CONTEST";
     d.cabrillo.claimedScore = YbScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});

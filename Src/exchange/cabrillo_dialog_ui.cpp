@@ -532,7 +532,7 @@ void CabrilloDialog::Buttons()
 
 void CabrilloDialog::SubmitContestLog(wxCommandEvent&)
 {
-    const SubmitRoute route = SubmissionRoute(Shell().ContestNumber, Shell().ContestModeSel);
+    const SubmitRoute route = SubmissionRoute(contest_, Shell().ContestModeSel);
     if (route.code.empty())
         return;  // nothing to submit to: the dialog stays
     OpenSubmitDialog(this, route.dialog, logPath, route.code);

@@ -10,32 +10,6 @@ namespace {
 
 wxString W(const char* text) { return wxString::FromUTF8(text); }
 
-struct RouteRow {
-    int contest;
-    const char* cwCode;
-    const char* phoneCode;
-    SubmitDialogKind dialog;
-};
-
-constexpr RouteRow Routes[] = {
-    {1, "RDC", "RDC", SubmitDialogKind::Society},
-    {2, "QRPH", "QRPH", SubmitDialogKind::Email},
-    {3, "TTLB", "TTLB", SubmitDialogKind::Society},
-    {8, "VKSH", "VKSH", SubmitDialogKind::Email},
-    {10, "OCDX", "OCDX", SubmitDialogKind::WebPage},
-    {11, "ALARA", "ALARA", SubmitDialogKind::Email},
-    {12, "CQWW", "CQWW", SubmitDialogKind::WebPage},
-    {13, "CQWPXCW", "CQWPXPH", SubmitDialogKind::Email},
-    {14, "ARRL", "ARRL", SubmitDialogKind::WebPage},
-    {15, "ARRL", "ARRL", SubmitDialogKind::WebPage},
-    {16, "ARRL", "ARRL", SubmitDialogKind::WebPage},
-    {17, "JIDX", "JIDX", SubmitDialogKind::WebPage},
-    {18, "SPDX", "SPDX", SubmitDialogKind::Email},
-    {20, "AADXCW", "AADXPH", SubmitDialogKind::Email},
-    {21, "YBDX", "YBDX", SubmitDialogKind::None},
-    {22, "SAC", "SAC", SubmitDialogKind::WebPage},
-};
-
 // The organisers' pages and managers' addresses built in; an empty entry
 // has none (the operator enters it, or a setting supplies it).
 struct CodeRow {
@@ -100,12 +74,12 @@ bool HasPrefixNoCase(const std::string& text, const char* prefix)
 
 }  // namespace
 
-SubmitRoute SubmissionRoute(int contest, int modeSel)
+SubmitRoute SubmissionRoute(const ContestDescriptor& contest, int modeSel)
 {
-    for (const RouteRow& row : Routes)
-        if (row.contest == contest)
-            return {W(modeSel == 1 ? row.cwCode : row.phoneCode), row.dialog};
-    return {};
+    const SubmissionFacts& submission = contest.submission;
+    if (!submission.cwCode)
+        return {};
+    return {W(modeSel == 1 ? submission.cwCode : submission.phoneCode), submission.dialog};
 }
 
 std::string UrlEncode(const std::string& text)

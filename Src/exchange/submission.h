@@ -4,16 +4,13 @@
 // network here: the transfers live in exchange/submission_net.h.
 #pragma once
 
+#include "contests/contest_descriptor.h"
+
 #include <wx/string.h>
 
 #include <string>
 
 class Settings;
-
-// The submission dialogs: the upload to the society's server (Society, and
-// FieldDay with a description of the log), the mail to the contest manager
-// and the organiser's web page.
-enum class SubmitDialogKind { None, Society, FieldDay, Email, WebPage };
 
 struct SubmitRoute {
     wxString code;  // empty: the contest has no submission code
@@ -22,7 +19,7 @@ struct SubmitRoute {
 
 // The code and dialog of a contest; `modeSel` 1 (CW or digital) or 0 (phone)
 // picks the code of the contests that have one per mode.
-SubmitRoute SubmissionRoute(int contest, int modeSel);
+SubmitRoute SubmissionRoute(const ContestDescriptor& contest, int modeSel);
 
 // Form encoding of the bytes up to the first NUL: a blank is "+", letters,
 // digits and "-._~" stay, every other byte is "%XX" (upper-case hex).

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "core/settings.h"
 #include "exchange/submission.h"
 #include "support/test_support.h"
@@ -26,7 +27,7 @@ TEST(SubmissionRoute, EveryContestGetsItsCodeAndDialog)
         {27, 0, "", K::None},
     };
     for (const Case& c : cases) {
-        const SubmitRoute route = SubmissionRoute(c.contest, c.modeSel);
+        const SubmitRoute route = SubmissionRoute(DescriptorOf(c.contest), c.modeSel);
         EXPECT_EQ(route.code, wxString(c.code)) << c.contest << "/" << c.modeSel;
         EXPECT_EQ(route.dialog, c.dialog) << c.contest << "/" << c.modeSel;
     }

@@ -178,7 +178,7 @@ TEST_F(SubmitDialogsUi, SubmitLogOpensTheContestsDialogAndCloses)
     };
     for (const Case& c : cases) {
         Contest(c.contest, c.modeSel);
-        const SubmitRoute route = SubmissionRoute(c.contest, c.modeSel);
+        const SubmitRoute route = SubmissionRoute(DescriptorOf(c.contest), c.modeSel);
         WriteLog(c.contest == 18 ? "VK3ABC.CBR" : "VK3ABC.LOG");
         CabrilloDialog d(nullptr);
         d.DoCabrillo(0);
