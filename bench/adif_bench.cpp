@@ -158,7 +158,7 @@ int main(int argc, char** argv)
         double exportMs = 1e9;
         for (int i = 0; i < 3; ++i)
             exportMs = std::min(exportMs, bench::Millis([&]() {
-                                    exported = ExportAdifLog(file, Contest, AdifExportChoice{}, header);
+                                    exported = ExportAdifLog(file, DescriptorOf(Contest), AdifExportChoice{}, header);
                                 }));
         Print("export (ExportAdifLog)", exportMs, "bare SELECT of every row", bareSelect);
 

@@ -228,9 +228,9 @@ void ADIFDialog::OnAdifCharHook(wxKeyEvent& event)
 void ADIFDialog::ExportAdif(wxCommandEvent&)
 {
     wxBusyCursor busy;
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     AdifExportChoice choice;
-    if (DescriptorOf(contest).stationLog && exportAllCheck && exportDateText) {
+    if (contest.stationLog && exportAllCheck && exportDateText) {
         choice.all = exportAllCheck->GetValue();
         const wxString date = exportDateText->GetValue();
         if (!choice.all && !date.empty()) {

@@ -175,7 +175,7 @@ bool KeyHashSet::Insert(std::uint64_t hash)
 bool KeyHashSet::Contains(std::uint64_t hash) const { return !slots_.empty() && slots_[Slot(hash)] == hash; }
 
 AdifLogWriter::AdifLogWriter(wxSQLite3Database& db, const AdifImportOptions& options)
-    : db_(db), options_(options), locators_(AdifHasLocators(options.contest))
+    : db_(db), options_(options), locators_(AdifHasLocators(DescriptorOf(options.contest)))
 {
     // The hashes of the log's keys: base call, band and contact time of
     // every stored contact, joined as the stored bytes and read without

@@ -64,7 +64,7 @@ wxString NoTagOpen(const wxString& text)
 
 }  // namespace
 
-bool AdifHasLocators(int contest) { return DescriptorOf(contest).adifLocators; }
+bool AdifHasLocators(const ContestDescriptor& contest) { return contest.adifLocators; }
 
 wxString AdifProgramId(const wxString& programVersion)
 {
@@ -189,9 +189,9 @@ void AppendCountryTags(std::string& line, const AdifRowBytes& row)
         AppendTag(line, AdifCountryPickedTag, AdifCountryPickedMark);
 }
 
-void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
+void AppendRecordLine(std::string& line, const AdifRowBytes& row, const ContestDescriptor& contest)
 {
-    const bool stationLog = DescriptorOf(contest).stationLog;
+    const bool stationLog = contest.stationLog;
     AppendTag(line, "Call", TrimmedBytes(row.callSign));
 
     // The contact's date and time digits; the station log gives its start.
@@ -243,7 +243,7 @@ void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
     }
     if (!name.empty())
         AppendTag(line, "Comment", name);
-    if (DescriptorOf(contest).adifTxPower)
+    if (contest.adifTxPower)
         AppendTag(line, "TX_POWER", TrimmedBytes(row.txPower));
     AppendCountryTags(line, row);
     line += "<Eor>\r\n\r\n";
@@ -251,7 +251,7 @@ void AppendRecordLine(std::string& line, const AdifRowBytes& row, int contest)
 
 }  // namespace
 
-std::string AdifRecordLine(const AdifExportRow& given, int contest)
+std::string AdifRecordLine(const AdifExportRow& given, const ContestDescriptor& contest)
 {
     // ADIF strings hold no line breaks: each control character of a stored
     // value is written as a blank.
@@ -286,11 +286,11 @@ wxString AdifExportPath(const wxString& typedName)
     return wxFileName(folder, AdifExportFileName(typedName)).GetFullPath();
 }
 
-AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExportChoice& choice,
+AdifExportResult ExportAdifLog(const wxString& path, const ContestDescriptor& contest, const AdifExportChoice& choice,
                                const AdifHeaderInfo& headerInfo)
 {
     AdifExportResult result;
-    const bool stationLog = DescriptorOf(contest).stationLog;
+    const bool stationLog = contest.stationLog;
     const bool filter = stationLog && !choice.all;
     const int fromDay = filter && !choice.fromDate.empty() ? DateToDayNumber(choice.fromDate) : 0;
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct ContestDescriptor;
+
 // What the header says.
 struct AdifHeaderInfo {
     wxString programVersion;  // the name-and-version text
@@ -35,10 +37,10 @@ struct AdifExportRow {
 };
 
 // One contact's line, "<Eor>" and the empty line after it, for `contest`.
-std::string AdifRecordLine(const AdifExportRow& row, int contest);
+std::string AdifRecordLine(const AdifExportRow& row, const ContestDescriptor& contest);
 
 // Contests whose export carries the own and the worked locator.
-bool AdifHasLocators(int contest);
+bool AdifHasLocators(const ContestDescriptor& contest);
 
 // The file name for the typed name: cut before its first ".", in capitals,
 // only letters, digits, "-" and "_" kept; "ADIEXP" when nothing is left;
@@ -61,7 +63,7 @@ struct AdifExportResult {
 // log (27) the chosen contacts only, marked "Exp" in one transaction after
 // the file is in place.  Nothing is marked when the file could not be
 // written.  Throws wxSQLite3Exception on a database error.
-AdifExportResult ExportAdifLog(const wxString& path, int contest, const AdifExportChoice& choice,
+AdifExportResult ExportAdifLog(const wxString& path, const ContestDescriptor& contest, const AdifExportChoice& choice,
                                const AdifHeaderInfo& header);
 
 // Where the export goes: the configuration folder on a station of type

@@ -128,7 +128,7 @@ protected:
         info.programVersion = wxString::FromUTF8(texts::ProgramVersion);
         info.contestName = wxString::FromUTF8(PaddedContestName(params.contest));
         const wxString path = wxString::FromUTF8(this->dir.file("EXPORT.ADI").c_str());
-        ASSERT_TRUE(ExportAdifLog(path, params.contest, {true, wxString()}, info).written);
+        ASSERT_TRUE(ExportAdifLog(path, DescriptorOf(params.contest), {true, wxString()}, info).written);
         {
             ContestDbUse use;
             use.db().ExecuteUpdate("DELETE FROM contLog;");

@@ -82,7 +82,7 @@ protected:
         info.programVersion = W("Quon (Ver 4.13.1)");
         info.contestName = W(PaddedContestName(contest));
         const wxString path = W(dir.file(name).c_str());
-        EXPECT_TRUE(ExportAdifLog(path, contest, {true, W("")}, info).written);
+        EXPECT_TRUE(ExportAdifLog(path, DescriptorOf(contest), {true, W("")}, info).written);
         return dir.file(name);
     }
     AdifImportRun Import(const std::string& path, AdifMatch match, bool vhfUhf = false)
@@ -163,7 +163,7 @@ TEST_F(AdifImportTest, EveryContestReadsBackItsExport)
         const std::vector<Row> after = Rows();
         ASSERT_EQ(after.size(), before.size());
         const bool stationLog = contest == 27;
-        const bool locators = AdifHasLocators(contest);
+        const bool locators = AdifHasLocators(DescriptorOf(contest));
         for (std::size_t i = 0; i < before.size(); ++i) {
             const Row& b = before[i];
             const Row& a = after[i];

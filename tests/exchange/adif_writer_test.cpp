@@ -1,5 +1,6 @@
 // The ADIF export: the header and record lines byte for byte, the export
 // name, and the export of a log (station log selection and marks).
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
@@ -147,12 +148,12 @@ TEST(AdifWriter, RecordLines)
          "<RST_Sent:2>59 <RST_Rcvd:2>57 <STX:3>001 <SRX_STRING:2>59 <Eor>\r\n\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AdifRecordLine(c.row, c.contest), c.line) << c.line;
+        EXPECT_EQ(AdifRecordLine(c.row, DescriptorOf(c.contest)), c.line) << c.line;
 
     // Characters outside Latin-1 are written "?", and a length counts bytes.
     AdifExportRow wide = Row("VK3ABC", " 20 m ", "", "SSB");
     wide.name = W("Ωmega");
-    EXPECT_NE(AdifRecordLine(wide, 1).find("<Comment:5>?mega "), std::string::npos);
+    EXPECT_NE(AdifRecordLine(wide, DescriptorOf(1)).find("<Comment:5>?mega "), std::string::npos);
 }
 
 TEST(AdifWriter, HostileValuesStayInTheirTags)
@@ -166,8 +167,8 @@ TEST(AdifWriter, HostileValuesStayInTheirTags)
                             &calm.name, &calm.txPower})
         *value = Calm(*value);
     for (int contest : {1, 9, 27}) {
-        const std::string line = AdifRecordLine(hostile, contest);
-        EXPECT_EQ(line, AdifRecordLine(calm, contest)) << contest;
+        const std::string line = AdifRecordLine(hostile, DescriptorOf(contest));
+        EXPECT_EQ(line, AdifRecordLine(calm, DescriptorOf(contest))) << contest;
         // The record's own line ends only, at its end.
         EXPECT_EQ(line.find('\r'), line.size() - 4) << contest;
         EXPECT_FALSE(HasForeignControls(line, "\r\n")) << contest;
@@ -215,7 +216,7 @@ protected:
         info.programVersion = W("Quon (Ver 4.13.1)");
         info.contestName = W("Station Log");
         const wxString path = W(dir.file("OUT.ADI").c_str());
-        const AdifExportResult r = ExportAdifLog(path, contest, choice, info);
+        const AdifExportResult r = ExportAdifLog(path, DescriptorOf(contest), choice, info);
         if (result)
             *result = r;
         return FileExists(dir.file("OUT.ADI")) ? ReadFile(dir.file("OUT.ADI")) : std::string();
@@ -278,7 +279,7 @@ TEST_F(AdifExportTest, FailedWriteMarksNothing)
 {
     Add("VK1AA", "2020-11-30 10:00:00", "2020-11-30 10:05:00");
     AdifHeaderInfo info;
-    AdifExportResult r = ExportAdifLog(W(dir.file("missing/OUT.ADI").c_str()), 27, {}, info);
+    AdifExportResult r = ExportAdifLog(W(dir.file("missing/OUT.ADI").c_str()), DescriptorOf(27), {}, info);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(Statuses(), "|");
 }
@@ -341,7 +342,7 @@ TEST_F(AdifExportTest, RecordsAreTheLinesOfTheStoredValues)
                                     &row.rptSent, &row.rptRcvd, &row.nmbSent, &row.nmbRcvd, &row.ALctr, &row.name,
                                     &row.txPower})
                     *v = rs.GetAsString(i++);
-                expected += AdifRecordLine(row, contest);
+                expected += AdifRecordLine(row, DescriptorOf(contest));
             }
         }
         const std::string file = Export(contest, {true, W("")});
