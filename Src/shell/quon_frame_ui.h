@@ -85,6 +85,8 @@ public:
     // once from the constructor when a record was loaded, else from the
     // 750 ms one-shot timer.
     void ContestSetup(wxTimerEvent& event);
+    // The set-up now, as the one-shot timer runs it.
+    void RunContestSetupNow();
     // "Config": the configuration dialog, then the set-up of what was saved.
     void OnButtonCnfg(wxCommandEvent& event);
     // The configuration dialog of the set-up (Src/shell/config_setup_ui.cpp).
@@ -94,6 +96,15 @@ public:
     bool ConfigureFromButton();
 
     // --- Periodic routine --------------------------------------------------
+    // The timer that runs the routine every 250 ms: started with the window,
+    // stopped at its close.
+    void StartTicking();
+    void StopTicking();
+    // The timer's tick: a run of the routine queued for the next idle moment
+    // (ticks queued meanwhile make one run).
+    void QueueTick();
+    // A tick and the idle moment after it: one run of the routine now.
+    void RunTickNow();
     void OnTimer(wxTimerEvent& event);
     void OnTotalsWait(wxTimerEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -281,9 +292,6 @@ public:
     wxButton* startNetButton = nullptr;
     wxButton* logNetButton = nullptr;
 
-    wxTimer tickTimer;
-    wxTimer setupTimer;
-
 private:
     // Recall Last in its narrow place on the left strip (label differs
     // between the first build and a switch back from the wide layout).
@@ -354,6 +362,8 @@ private:
 
     // The frame's own controls and state, which no contest panel sees.
     wxButton* clearButton = nullptr;
+    wxTimer tickTimer;  // the periodic routine
+    wxTimer setupTimer;  // the set-up at a start without a record
     wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
     wxPanel* clientArea = nullptr;  // the area between the strips
     std::int32_t shownDay = -1;

@@ -159,7 +159,7 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
 {
     auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                                 wxDEFAULT_FRAME_STYLE);
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Show();
 
     const Station* current = nullptr;

@@ -392,7 +392,7 @@ TEST_F(ConfigDialogUi, ANewUserConfiguresRemembranceDayFromAnEmptyFolder)
     CnfgDialog::folderPicker = [&](wxWindow*, const wxString&, const wxString&, bool) { return folder; };
     auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                                 wxDEFAULT_FRAME_STYLE);
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Show();
 
     int showings = 0;

@@ -89,7 +89,7 @@ protected:
         // Wide enough for the worked-type box right of the entry fields.
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(1024, 700),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Show();
         for (int i = 0; i < 200 && !saved; ++i)
             PumpEvents(50);

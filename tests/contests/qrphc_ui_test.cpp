@@ -50,8 +50,7 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     Config().cf_ContestNo = 4;
     Shell().ContestNumber = 4;
     SetField(Config().cf_Contest, wxT("Dorrimond Sprint         "));
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
+    frame->RunContestSetupNow();
     EXPECT_TRUE(frame->workedListButton->IsEnabled());
     EXPECT_TRUE(frame->statisticsButton->IsEnabled());
 }

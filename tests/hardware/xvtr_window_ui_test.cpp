@@ -228,7 +228,7 @@ TEST_F(XvtrWindowTest, AerialFollowsTheModeOnTheFieldDay)
     EXPECT_EQ(calls.rfind("SetRelays S4-77 1 1\n"), calls.size() - 20);
 
     // The shut-down turns the aerial horizontal and unloads the library.
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Destroy();
     frame = nullptr;
     PumpEvents(100);

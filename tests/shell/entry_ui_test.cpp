@@ -80,7 +80,7 @@ protected:
     {
         if (!frame)
             return;
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Destroy();
         frame = nullptr;
         PumpEvents(50);
@@ -98,7 +98,7 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
+        frame->StopTicking();  // the test runs the ticks
         frame->Show();
         PumpEvents(300);
         Tick();
@@ -107,10 +107,7 @@ protected:
     // One run of the periodic routine.
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
     void FocusOn(msTextCtrl* field) { FocusField(field); }
     void Type(const char* text) { TypeKeys(text); }
@@ -240,8 +237,7 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
     Open(2);
     frame->callSign->ChangeValue(wxT("OLD"));
     frame->lgngChild->SetTitle(wxT("old"));
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
+    frame->RunContestSetupNow();
     PumpEvents(200);
     ASSERT_NE(frame->callSign, nullptr);
     EXPECT_EQ(frame->callSign->GetValue(), wxT(""));
@@ -556,8 +552,7 @@ TEST_F(EntryTest, LoggingWindowRefusesCloseAndKeepsItsPlace)
 
     // A new contest set-up opens the new logging window where the old one
     // was left.
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
+    frame->RunContestSetupNow();
     PumpEvents(200);
     ASSERT_NE(frame->lgngChild, nullptr);
     EXPECT_EQ(frame->lgngChild->GetSize(), wxSize(320, 400));

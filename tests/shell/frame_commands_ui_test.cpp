@@ -103,7 +103,7 @@ protected:
     {
         if (!frame)
             return;
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Destroy();
         frame = nullptr;
         PumpEvents(50);
@@ -119,7 +119,7 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Show();
         PumpEvents(300);
         return frame;
@@ -521,8 +521,7 @@ TEST_F(FrameCommandsTest, TabInSetSerialsFieldStaysInTheDialog)
             XdoTool({"key", focusAfterTab.size() == 4 ? "shift+Tab" : "Tab"});
             PumpEvents(KeyPace);
             for (int tick = 0; tick < 3; ++tick) {
-                wxTimerEvent event(frame->tickTimer);
-                frame->OnTimer(event);
+                frame->QueueTick();
                 PumpEvents(50);
             }
             focusAfterTab.push_back(DialogControlWithFocus(*dialog));

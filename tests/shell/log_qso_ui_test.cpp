@@ -152,7 +152,7 @@ TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
             SetUpPolishDx();
         Shell().NextSerial = 1;
         Open();
-        frame->tickTimer.Start(250);  // the program's own tick, as it runs
+        frame->StartTicking();  // the program's own tick, as it runs
 
         FocusField(frame->callSign);
         TypeKeysAtPace(c.call);
@@ -232,7 +232,7 @@ protected:
             SetUpPolishDx();
         Shell().NextSerial = 1;
         Open();
-        frame->tickTimer.Start(250);
+        frame->StartTicking();
 
         RetypeAtPace(frame->callSign, "QQQ");
         RetypeAtPace(frame->exchSent, "57");
@@ -287,7 +287,7 @@ TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
     ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
     ScriptedAsker asker;
     Open();
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     RetypeAtPace(frame->callSign, "QQQ");
     RetypeAtPace(frame->exchSent, "57");
     RetypeAtPace(frame->nmbRcvd, "58012");
@@ -327,7 +327,7 @@ TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
     ASSERT_EQ(Rows().size(), 1u) << Line1() << " / " << Line2();
     Select(frame->bandBox, " 40 m ");
     Enter("");
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     RetypeAtPace(frame->callSign, "ab");
     RetypeAtPace(frame->nmbRcvd, "58012");
     RetypeAtPace(frame->nameCmnt, "Ted");

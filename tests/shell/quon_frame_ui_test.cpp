@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             PumpEvents(50);
         }
@@ -62,13 +62,12 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the tests run the ticks themselves
+        frame->StopTicking();  // the tests run the ticks themselves
         return frame;
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
+        frame->QueueTick();
     }
     void Idle()
     {
@@ -270,7 +269,7 @@ TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
     ASSERT_FALSE(KeptGroupsCountedAsideDone()) << "no count made aside";
 
     const auto closing = std::chrono::steady_clock::now();
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Destroy();
     frame = nullptr;
     PumpEvents(50);  // the frame goes
