@@ -34,6 +34,7 @@ class VLogChild;
 class WrkdChild;
 class StatChild;
 class ContestPanel;
+struct CanWorkLabel;  // core/logging_rules.h
 struct SpinStep;  // shell/manual_time.h
 enum class EntryField;  // shell/entry_rules.h
 
@@ -139,6 +140,16 @@ public:
     void BuildEntryFields();
     // Replaces the logging window by a new one at its stored place.
     void OpenLoggingWindow();
+    // The logging window `window` is going: the frame forgets it (a newer
+    // one stays).
+    void ForgetLoggingWindow(const LgngChild& window);
+    // The boxes of the right strip that the logging window fills: the
+    // network status list at `y` with `lines` in it; the bands the call being
+    // entered may be worked on again, and the label that says when (none
+    // when it is not shown).
+    void ShowNetStatusList(int y, const wxString& lines);
+    void KeepCanWorkBands(const std::vector<wxString>& bands);
+    void ShowCanWorkLabel(const CanWorkLabel& label);
     // Log QSO (6374) and Log NET (6418): the contest's Log<XX>Qso member, then
     // a full refresh and the reset of the sent report, mode and focus.
     void OnButtonSave(wxCommandEvent& event);
@@ -250,15 +261,6 @@ public:
     // back when the window closes.
     const wxColour& ButtonColour() const { return buttonColour; }
 
-    // The logging window, the All Log button, and the boxes of the right
-    // strip that the logging window fills.
-    wxButton* allLogButton = nullptr;
-    wxTextCtrl* netStatusText = nullptr;
-    wxStaticText* netStatusLabel = nullptr;
-    wxStaticText* canWorkLabel = nullptr;
-    wxSortedArrayString canWorkBands;
-    LgngChild* lgngChild = nullptr;
-
     // The frame's own controls that the window tests look at; no contest
     // panel sees them.
     wxPanel* topPanel = nullptr;
@@ -293,6 +295,10 @@ public:
     wxButton* logNetButton = nullptr;
 
 private:
+    // The window tests press and read the frame's own controls through it
+    // (tests/support/quon_frame_test_access_ui.h).
+    friend class QuonFrameTestAccess;
+
     // Recall Last in its narrow place on the left strip (label differs
     // between the first build and a switch back from the wide layout).
     void MakeNarrowRecallButton(const wxString& label);
@@ -306,6 +312,8 @@ private:
     void ShowSpinStep(const SpinStep& step);
     // The contest's own entry controls, chosen by the contest number.
     void CreateContestCtrls();
+    // The button on the top strip that opens the log window `which`.
+    wxButton* LogWindowButton(LogWindow which) const;
     // The redraw of the logging window's grid and of the other log windows;
     // the log-window issues fill these in.
     void RedrawLoggingGrid();
@@ -351,6 +359,15 @@ private:
     // that acts at once; `typedIn` is the field it was typed in, if any.
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
+
+    // The logging window, the All Log button, and the boxes of the right
+    // strip that the logging window fills.
+    LgngChild* lgngChild = nullptr;
+    wxButton* allLogButton = nullptr;
+    wxTextCtrl* netStatusText = nullptr;
+    wxStaticText* netStatusLabel = nullptr;
+    wxStaticText* canWorkLabel = nullptr;
+    wxSortedArrayString canWorkBands;
 
     // The log windows as their host keeps them (KeptLogWindow), the grid of
     // the All Log window (AllLogGrid) and the colour of the frame's buttons.

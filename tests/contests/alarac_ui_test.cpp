@@ -11,6 +11,7 @@
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -274,7 +275,7 @@ TEST_F(AlWindowTest, ConfiguredAndKeyedContactsAreStoredAndShown)
     EXPECT_EQ(frame->logGrid->GetCellTextColour(1, 0), wxColour(255, 255, 255));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(3, 0), wxColour(255, 255, 0));
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "alarac_main");
 }

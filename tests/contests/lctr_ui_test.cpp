@@ -10,6 +10,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/frame_helpers_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>
@@ -108,8 +109,8 @@ protected:
     void Shot(const char* name)
     {
         frame->Raise();
-        if (frame->lgngChild)
-            frame->lgngChild->Raise();
+        if (FrameControls(frame).LoggingWindow())
+            FrameControls(frame).LoggingWindow()->Raise();
         PumpEvents(200);
         ScreenshotIfAsked(*frame, name);
     }

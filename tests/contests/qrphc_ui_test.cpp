@@ -4,6 +4,7 @@
 #include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/qrphc.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -42,7 +43,7 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     ASSERT_NE(frame->workedListButton, nullptr);
     EXPECT_FALSE(frame->workedListButton->IsEnabled());
     EXPECT_FALSE(frame->statisticsButton->IsEnabled());
-    EXPECT_TRUE(frame->allLogButton->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).AllLogButton()->IsEnabled());
     ASSERT_NE(frame->scoreLabel1, nullptr);
     EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("Score:\n\n         0 points"));
 
@@ -136,8 +137,8 @@ TEST_F(QhWindowTest, KeyedContactsAreStoredAndScored)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(2, 0), wxColour(255, 0, 0));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(3, 0), wxColour(255, 255, 0));
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "qrphc_main");
 }
 

@@ -5,6 +5,7 @@
 #include "contests/contest_texts.h"
 #include "contests/qxsc.h"
 #include "core/contact_store.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -147,8 +148,8 @@ TEST_F(QxWindowTest, KeyedContactsAreStoredAndScored)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(4, 0), wxColour(255, 255, 0));
     EXPECT_EQ(frame->logGrid->GetGridCursorRow(), 5);
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "qxsc_main");
 }
 

@@ -12,6 +12,7 @@
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "core/entry_keys.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -190,13 +191,13 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     EXPECT_EQ(Config().cf_PrefixChk, 1);
 
     // The logging window, a frame of its own owned by the main window.
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetTitle(), wxT("Logging Window"));
-    EXPECT_EQ(frame->lgngChild->GetParent(), frame);
-    EXPECT_TRUE(frame->lgngChild->IsShown());
-    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), frame->lgngChild), OpenChildren.end());
-    ASSERT_NE(frame->lgngChild->panel, nullptr);
-    EXPECT_EQ(frame->lgngChild->panel->size, frame->lgngChild->GetClientSize());
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetTitle(), wxT("Logging Window"));
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetParent(), frame);
+    EXPECT_TRUE(FrameControls(frame).LoggingWindow()->IsShown());
+    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), FrameControls(frame).LoggingWindow()), OpenChildren.end());
+    ASSERT_NE(FrameControls(frame).LoggingWindow()->panel, nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->panel->size, FrameControls(frame).LoggingWindow()->GetClientSize());
     ScreenshotIfAsked(*frame, "entry_contest2");
 }
 
@@ -236,13 +237,13 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
     // A second set-up replaces every contest control and the logging window.
     Open(2);
     frame->callSign->ChangeValue(wxT("OLD"));
-    frame->lgngChild->SetTitle(wxT("old"));
+    FrameControls(frame).LoggingWindow()->SetTitle(wxT("old"));
     frame->RunContestSetupNow();
     PumpEvents(200);
     ASSERT_NE(frame->callSign, nullptr);
     EXPECT_EQ(frame->callSign->GetValue(), wxT(""));
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetTitle(), wxT("Logging Window"));
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetTitle(), wxT("Logging Window"));
     EXPECT_EQ(std::count_if(OpenChildren.begin(), OpenChildren.end(),
                             [](wxWindow* w) { return dynamic_cast<LgngChild*>(w) != nullptr; }),
               1);
@@ -471,7 +472,7 @@ TEST_F(EntryTest, LoggingWindowBoxesForTheCallBeingEntered)
     // Three earlier contacts of the call, the current time 10:00 UTC.
     Shell().NowDateTime = wxDateTime(5, wxDateTime::Jan, 2020, 10, 0, 0);
     Shell().NowDateTime.MakeFromTimezone(wxDateTime::UTC);
-    LgngPanel* panel = frame->lgngChild->panel;
+    LgngPanel* panel = FrameControls(frame).LoggingWindow()->panel;
     ASSERT_NE(panel, nullptr);
     struct Row {
         const char *band, *mode, *time, *sent, *rcvd, *name, *heading;
@@ -505,27 +506,27 @@ TEST_F(EntryTest, LoggingWindowBoxesForTheCallBeingEntered)
     EXPECT_NE(text.Find(wxT("Lctr:  QF33  (Brng: 310)\n")), wxNOT_FOUND) << text;
     EXPECT_EQ(text.Find(wxT(":22")), wxNOT_FOUND) << text;  // no seconds
     // The can-work list: 70 cm now, 2 m in 75 minutes, 6 m in 119.
-    ASSERT_NE(frame->canWorkLabel, nullptr);
-    EXPECT_EQ(frame->canWorkLabel->GetLabel(), wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
-    EXPECT_EQ(frame->canWorkLabel->GetPosition(), wxPoint(10, y - 50));
-    EXPECT_EQ(frame->canWorkBands.GetCount(), 3u);
+    ASSERT_NE(FrameControls(frame).CanWorkLabel(), nullptr);
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetLabel(), wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetPosition(), wxPoint(10, y - 50));
+    EXPECT_EQ(FrameControls(frame).CanWorkBands().GetCount(), 3u);
 
     // The network status, without the arrival stamps.
     panel->ShowNetStatus(150, {wxT("STN1 SSB  2 m  144200(12)"), wxT("STN2 CW  70 cm  (59)")}, wxT("test"));
-    ASSERT_NE(frame->netStatusText, nullptr);
-    EXPECT_EQ(frame->netStatusLabel->GetLabel(), wxT("N/w Group Status"));
-    EXPECT_EQ(frame->netStatusText->GetValue(), wxT("\nSTN1 SSB  2 m  144200\nSTN2 CW  70 cm  "));
+    ASSERT_NE(FrameControls(frame).NetStatusText(), nullptr);
+    EXPECT_EQ(FrameControls(frame).NetStatusLabel()->GetLabel(), wxT("N/w Group Status"));
+    EXPECT_EQ(FrameControls(frame).NetStatusText()->GetValue(), wxT("\nSTN1 SSB  2 m  144200\nSTN2 CW  70 cm  "));
     panel->ShowNetStatus(150, {}, wxT("test"));
-    EXPECT_EQ(frame->netStatusText->GetValue(), wxT(""));  // refilled: one empty line
+    EXPECT_EQ(FrameControls(frame).NetStatusText()->GetValue(), wxT(""));  // refilled: one empty line
     ScreenshotIfAsked(*frame, "entry_other_contacts");
-    ScreenshotIfAsked(*frame->lgngChild, "entry_logging_window");
+    ScreenshotIfAsked(*FrameControls(frame).LoggingWindow(), "entry_logging_window");
 
     // The next redraw removes the boxes; the painter builds them again.
     frame->RequestRefresh(false, wxT("test"));
     Tick();
     EXPECT_EQ(frame->otherText, nullptr);
-    EXPECT_EQ(frame->canWorkLabel, nullptr);
-    EXPECT_EQ(frame->netStatusText, nullptr);
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel(), nullptr);
+    EXPECT_EQ(FrameControls(frame).NetStatusText(), nullptr);
     EXPECT_EQ(painted, 2);
 }
 
@@ -533,12 +534,12 @@ TEST_F(EntryTest, LoggingWindowRefusesCloseAndKeepsItsPlace)
 {
     settings->Write(ShellKey::LgngWindow, wxT("X 600 Y 20 W 300 H 380"));
     Open(2);
-    LgngChild* child = frame->lgngChild;
+    LgngChild* child = FrameControls(frame).LoggingWindow();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetSize(), wxSize(300, 380));
     EXPECT_FALSE(child->Close());  // the operator cannot close it
     PumpEvents(100);
-    EXPECT_EQ(frame->lgngChild, child);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow(), child);
 
     // A resize replaces the panel and asks for a grid-only redraw.
     Shell().RefreshPending = 0;
@@ -554,8 +555,8 @@ TEST_F(EntryTest, LoggingWindowRefusesCloseAndKeepsItsPlace)
     // was left.
     frame->RunContestSetupNow();
     PumpEvents(200);
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetSize(), wxSize(320, 400));
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetSize(), wxSize(320, 400));
 
     // At the end it writes its place, counted from the main window's log
     // area (x above 500 was put back to 0).

@@ -2,6 +2,7 @@
 #include "shell/child_place_ui.h"
 #include "shell/logging_ui.h"
 #include "support/program_session_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 
 #include <gtk/gtk.h>
 #include <wx/grid.h>
@@ -356,7 +357,7 @@ protected:
     {
         const wxWindow* strips[] = {frame->topPanel,   frame->leftPanel,       frame->entryPanel,
                                     frame->rightPanel, frame->bottomLeftPanel, frame->bottomRightPanel};
-        wxTopLevelWindow* children[] = {frame->lgngChild, VLogWindow(), WrkdWindow(), StatWindow()};
+        wxTopLevelWindow* children[] = {FrameControls(frame).LoggingWindow(), VLogWindow(), WrkdWindow(), StatWindow()};
         for (wxTopLevelWindow* child : children) {
             ASSERT_NE(child, nullptr) << what;
             const wxRect outer = OuterRect(child);
@@ -373,7 +374,7 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < 40 && !(PanelsReady() && frame->lgngChild && frame->lgngChild->IsShownOnScreen());
+        for (int i = 0; i < 40 && !(PanelsReady() && FrameControls(frame).LoggingWindow() && FrameControls(frame).LoggingWindow()->IsShownOnScreen());
              ++i)
             PumpEvents(25);
         PumpEvents(600);  // the window manager puts the frames round them

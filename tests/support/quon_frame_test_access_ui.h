@@ -1,0 +1,28 @@
+// The main window's own controls and state, as the window tests press and
+// read them.  The program reaches them only through the frame's methods and
+// the roles it plays; the tests reach them here, by name:
+//
+//     FrameControls(frame).LoggingWindow()
+#pragma once
+
+#include "shell/quon_frame_ui.h"
+
+class QuonFrameTestAccess {
+public:
+    explicit QuonFrameTestAccess(const QuonFrame& frame) : frame_(frame) {}
+
+    // The logging window, the All Log button, and the boxes of the right
+    // strip that the logging window fills.
+    LgngChild* LoggingWindow() const { return frame_.lgngChild; }
+    wxButton* AllLogButton() const { return frame_.allLogButton; }
+    wxTextCtrl* NetStatusText() const { return frame_.netStatusText; }
+    wxStaticText* NetStatusLabel() const { return frame_.netStatusLabel; }
+    wxStaticText* CanWorkLabel() const { return frame_.canWorkLabel; }
+    const wxSortedArrayString& CanWorkBands() const { return frame_.canWorkBands; }
+
+private:
+    const QuonFrame& frame_;
+};
+
+inline QuonFrameTestAccess FrameControls(const QuonFrame* frame) { return QuonFrameTestAccess(*frame); }
+inline QuonFrameTestAccess FrameControls(const QuonFrame& frame) { return QuonFrameTestAccess(frame); }
