@@ -283,16 +283,6 @@ public:
     wxStaticText* enterHint = nullptr;
     wxStaticText* masterDbLabel = nullptr;
     wxStaticText* trvtrLabel = nullptr;
-    wxButton* logQsoButton = nullptr;
-    wxButton* helpButton = nullptr;
-    wxButton* workedListButton = nullptr;
-    wxButton* statisticsButton = nullptr;
-    wxButton* editQsoButton = nullptr;
-    wxButton* configButton = nullptr;
-    wxButton* recallButton = nullptr;
-    wxButton* viewLogButton = nullptr;
-    wxButton* startNetButton = nullptr;
-    wxButton* logNetButton = nullptr;
 
 private:
     // The window tests press and read the frame's own controls through it
@@ -368,6 +358,20 @@ private:
     wxStaticText* netStatusLabel = nullptr;
     wxStaticText* canWorkLabel = nullptr;
     wxSortedArrayString canWorkBands;
+
+    // The buttons of the strips: Log QSO, Help, the log windows', Edit QSO,
+    // Config, Recall Last (the Station Log's Start QSO), View Log, and the
+    // Station Log's Start NET and Log NET.
+    wxButton* logQsoButton = nullptr;
+    wxButton* helpButton = nullptr;
+    wxButton* workedListButton = nullptr;
+    wxButton* statisticsButton = nullptr;
+    wxButton* editQsoButton = nullptr;
+    wxButton* configButton = nullptr;
+    wxButton* recallButton = nullptr;
+    wxButton* viewLogButton = nullptr;
+    wxButton* startNetButton = nullptr;
+    wxButton* logNetButton = nullptr;
 
     // The log windows as their host keeps them (KeptLogWindow), the grid of
     // the All Log window (AllLogGrid) and the colour of the frame's buttons.

@@ -164,7 +164,7 @@ TEST_F(AlWindowTest, ConfiguredAndKeyedContactsAreStoredAndShown)
     }
     EXPECT_EQ(frame->nameCmntLabel->GetLabel(), W(texts::AlNameLabel));
     EXPECT_EQ(frame->infoLabel2->GetLabel(), W("OM"));
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());
     Select(frame->bandBox, " 40 m ");
     Select(frame->modeBox, "SSB");
     frame->exchSent->ChangeValue(wxT("59"));

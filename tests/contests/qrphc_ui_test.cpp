@@ -40,9 +40,9 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     EXPECT_EQ(frame->modeBox->GetStringSelection(), W("DIG"));
     EXPECT_EQ(frame->exchSent->GetValue(), W("599"));
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("0 0 1"));
-    ASSERT_NE(frame->workedListButton, nullptr);
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());
-    EXPECT_FALSE(frame->statisticsButton->IsEnabled());
+    ASSERT_NE(FrameControls(frame).WorkedListButton(), nullptr);
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).StatisticsButton()->IsEnabled());
     EXPECT_TRUE(FrameControls(frame).AllLogButton()->IsEnabled());
     ASSERT_NE(frame->scoreLabel1, nullptr);
     EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("Score:\n\n         0 points"));
@@ -52,8 +52,8 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     Shell().ContestNumber = 4;
     SetField(Config().cf_Contest, wxT("Dorrimond Sprint         "));
     frame->RunContestSetupNow();
-    EXPECT_TRUE(frame->workedListButton->IsEnabled());
-    EXPECT_TRUE(frame->statisticsButton->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).WorkedListButton()->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).StatisticsButton()->IsEnabled());
 }
 
 TEST_F(QhWindowTest, KeyedContactsAreStoredAndScored)

@@ -55,8 +55,8 @@ TEST_F(QxWindowTest, CategoryDecidesTheModesOnOffer)
         EXPECT_EQ(frame->exchSent->GetValue(), W(c.sent)) << c.category;
         EXPECT_EQ(GetField(Config().cf_CurMode), W(c.selected));
         // The sprint has a worked list and a chart.
-        EXPECT_TRUE(frame->workedListButton->IsEnabled());
-        EXPECT_TRUE(frame->statisticsButton->IsEnabled());
+        EXPECT_TRUE(FrameControls(frame).WorkedListButton()->IsEnabled());
+        EXPECT_TRUE(FrameControls(frame).StatisticsButton()->IsEnabled());
         ASSERT_NE(frame->scoreLabel1, nullptr);
         EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("QSOs    Pnts.\n   0         0"));
     }

@@ -195,7 +195,8 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetTitle(), wxT("Logging Window"));
     EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetParent(), frame);
     EXPECT_TRUE(FrameControls(frame).LoggingWindow()->IsShown());
-    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), FrameControls(frame).LoggingWindow()), OpenChildren.end());
+    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), FrameControls(frame).LoggingWindow()),
+              OpenChildren.end());
     ASSERT_NE(FrameControls(frame).LoggingWindow()->panel, nullptr);
     EXPECT_EQ(FrameControls(frame).LoggingWindow()->panel->size, FrameControls(frame).LoggingWindow()->GetClientSize());
     ScreenshotIfAsked(*frame, "entry_contest2");
@@ -229,7 +230,7 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
             ASSERT_NE(field, nullptr) << c.contest;
             EXPECT_EQ(field->IsEnabled(), c.readOnly == 0) << c.contest;
         }
-        EXPECT_EQ(frame->logQsoButton->IsEnabled(), c.readOnly == 0) << c.contest;
+        EXPECT_EQ(FrameControls(frame).LogQsoButton()->IsEnabled(), c.readOnly == 0) << c.contest;
         Close();
     }
     Config().cf_ReadOnly = 0;
@@ -324,7 +325,7 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     FocusOn(frame->callSign);
     Type("zl2aa");
     wxUIActionSimulator sim;
-    sim.MouseMove(frame->logQsoButton->GetScreenPosition() + wxPoint(10, 10));
+    sim.MouseMove(FrameControls(frame).LogQsoButton()->GetScreenPosition() + wxPoint(10, 10));
     PumpEvents(50);
     sim.MouseClick();
     PumpEvents(200);
@@ -507,7 +508,8 @@ TEST_F(EntryTest, LoggingWindowBoxesForTheCallBeingEntered)
     EXPECT_EQ(text.Find(wxT(":22")), wxNOT_FOUND) << text;  // no seconds
     // The can-work list: 70 cm now, 2 m in 75 minutes, 6 m in 119.
     ASSERT_NE(FrameControls(frame).CanWorkLabel(), nullptr);
-    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetLabel(), wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetLabel(),
+              wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
     EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetPosition(), wxPoint(10, y - 50));
     EXPECT_EQ(FrameControls(frame).CanWorkBands().GetCount(), 3u);
 

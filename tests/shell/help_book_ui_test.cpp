@@ -22,6 +22,7 @@
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -421,7 +422,7 @@ TEST_F(HelpBookUi, MainWindowHelpAndF1ShowTheContents)
     AddBookAsTheProgramDoes();
     EXPECT_EQ(HelpController->GetFrame(), nullptr);  // nothing shown before it is asked for
 
-    Click(frame->helpButton);
+    Click(FrameControls(frame).HelpButton());
     Shown shown = ShownPage();
     EXPECT_EQ(shown.page, wxT("index.htm"));
     EXPECT_EQ(shown.title, wxT("Quon Help"));

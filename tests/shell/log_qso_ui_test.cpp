@@ -12,6 +12,7 @@
 #include "contests/entry_dispatch.h"
 #include "core/ctables.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
@@ -156,7 +157,7 @@ TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
 
         FocusField(frame->callSign);
         TypeKeysAtPace(c.call);
-        ClickAtPace(frame->logQsoButton);
+        ClickAtPace(FrameControls(frame).LogQsoButton());
         PumpEvents(1500);  // six ticks, the refresh after Log QSO among them
 
         EXPECT_EQ(Line1(), W(c.line1));
@@ -261,7 +262,7 @@ TEST_P(RefusalKeepsTheEntry, EveryFieldBoxAndChoiceStays)
         EXPECT_EQ(before[1], "57");  // a report the reset would undo
     }
 
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(750);  // ticks, the refresh after Log QSO among them
 
     EXPECT_TRUE(Rows().empty());
@@ -293,14 +294,14 @@ TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
     RetypeAtPace(frame->nmbRcvd, "58012");
     PickRadio(frame->workedTypeBox, frame->workedTypeBox->FindString(wxT("O"), true));
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     ASSERT_TRUE(Rows().empty());
 
     // A new call, and the name typed again.
     RetypeAtPace(frame->callSign, "vk3xyz");
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_EQ(rows.size(), 1u) << Line1() << " / " << Line2();
@@ -331,7 +332,7 @@ TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
     RetypeAtPace(frame->callSign, "ab");
     RetypeAtPace(frame->nmbRcvd, "58012");
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     ASSERT_EQ(Rows().size(), 1u);
 
@@ -341,7 +342,7 @@ TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
     PumpEvents(500);
     EXPECT_EQ(frame->callSign->GetValue(), W("VK3AB"));
     EXPECT_EQ(frame->nameCmnt->GetValue(), W("Ted"));
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_EQ(rows.size(), 2u) << Line1() << " / " << Line2();

@@ -10,6 +10,7 @@
 #include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
@@ -103,7 +104,7 @@ TEST_F(FrameTest, BuildsItsButtonsAndComposesTheTitleOfALoadedContest)
         EXPECT_EQ(w->GetLabel(), wxString::FromUTF8(c.label));
         EXPECT_TRUE(w->IsEnabled()) << c.label;
     }
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 410));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(10, 410));
     EXPECT_EQ(LabelOf(frame->f2Hint), wxT("< F2 >"));
     EXPECT_EQ(frame->masterDbLabel, nullptr);  // a local database shows no label
     EXPECT_NE(FontWindow, nullptr);
@@ -113,10 +114,10 @@ TEST_F(FrameTest, ReadOnlyLinkAndContestVariantsOfTheButtons)
 {
     Config().cf_ReadOnly = 1;
     Open(26, "Mstr");
-    EXPECT_FALSE(frame->editQsoButton->IsEnabled());
-    EXPECT_FALSE(frame->logQsoButton->IsEnabled());
-    EXPECT_FALSE(frame->recallButton->IsEnabled());
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());  // contest 26
+    EXPECT_FALSE(FrameControls(frame).EditQsoButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).LogQsoButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).RecallButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());  // contest 26
     EXPECT_EQ(LabelOf(frame->masterDbLabel), wxT("Master Database"));
     frame->Destroy();
     frame = nullptr;
@@ -124,8 +125,8 @@ TEST_F(FrameTest, ReadOnlyLinkAndContestVariantsOfTheButtons)
 
     Config().cf_ReadOnly = 0;
     Open(9);  // the Portable Operations Challenge: a smaller Recall Last, no hint
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 390));
-    EXPECT_EQ(frame->recallButton->GetSize(), wxSize(90, 30));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(10, 390));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetSize(), wxSize(90, 30));
     EXPECT_EQ(frame->f2Hint, nullptr);
 }
 
@@ -197,9 +198,9 @@ TEST_F(FrameTest, WideWindowMovesRecallLastBesideTheEntryStrip)
     PumpEvents(50);
     frame->LayoutForSize();
     ASSERT_EQ(frame->GetClientSize(), wxSize(1000, 600));
-    EXPECT_EQ(frame->recallButton->GetParent(), frame->bottomLeftPanel);
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(5, 35));
-    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall Last"));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetParent(), frame->bottomLeftPanel);
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(5, 35));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetLabel(), wxT("Recall Last"));
     EXPECT_EQ(frame->f2Hint->GetPosition(), wxPoint(0, 90));
     EXPECT_EQ(WideEntryLayout, 1);
     EXPECT_EQ(frame->entryPanel->GetRect(), wxRect(100, 490, 800, 110));
@@ -210,8 +211,8 @@ TEST_F(FrameTest, WideWindowMovesRecallLastBesideTheEntryStrip)
     frame->SetClientSize(998, 600);
     PumpEvents(50);
     frame->LayoutForSize();
-    EXPECT_EQ(frame->recallButton->GetParent(), frame->leftPanel);
-    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall last"));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetParent(), frame->leftPanel);
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetLabel(), wxT("Recall last"));
     EXPECT_EQ(WideEntryLayout, 0);
 
     frame->SetClientSize(700, 400);  // laid out as 800 x 500

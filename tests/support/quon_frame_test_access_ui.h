@@ -20,6 +20,18 @@ public:
     wxStaticText* CanWorkLabel() const { return frame_.canWorkLabel; }
     const wxSortedArrayString& CanWorkBands() const { return frame_.canWorkBands; }
 
+    // The buttons of the strips.
+    wxButton* LogQsoButton() const { return frame_.logQsoButton; }
+    wxButton* HelpButton() const { return frame_.helpButton; }
+    wxButton* WorkedListButton() const { return frame_.workedListButton; }
+    wxButton* StatisticsButton() const { return frame_.statisticsButton; }
+    wxButton* EditQsoButton() const { return frame_.editQsoButton; }
+    wxButton* ConfigButton() const { return frame_.configButton; }
+    wxButton* RecallButton() const { return frame_.recallButton; }
+    wxButton* ViewLogButton() const { return frame_.viewLogButton; }
+    wxButton* StartNetButton() const { return frame_.startNetButton; }
+    wxButton* LogNetButton() const { return frame_.logNetButton; }
+
 private:
     const QuonFrame& frame_;
 };

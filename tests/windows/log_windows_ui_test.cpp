@@ -374,8 +374,11 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < 40 && !(PanelsReady() && FrameControls(frame).LoggingWindow() && FrameControls(frame).LoggingWindow()->IsShownOnScreen());
-             ++i)
+        const auto loggingWindowShown = [this] {
+            const LgngChild* window = FrameControls(frame).LoggingWindow();
+            return window && window->IsShownOnScreen();
+        };
+        for (int i = 0; i < 40 && !(PanelsReady() && loggingWindowShown()); ++i)
             PumpEvents(25);
         PumpEvents(600);  // the window manager puts the frames round them
     }
