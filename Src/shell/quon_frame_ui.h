@@ -261,29 +261,6 @@ public:
     // back when the window closes.
     const wxColour& ButtonColour() const { return buttonColour; }
 
-    // The frame's own controls that the window tests look at; no contest
-    // panel sees them.
-    wxPanel* topPanel = nullptr;
-    wxPanel* bottomLeftPanel = nullptr;
-    wxStaticBox* dateTimeBox = nullptr;
-    wxStaticText* callSignLabel = nullptr;
-    wxStaticText* aerialLabel = nullptr;
-    wxStaticText* f2Hint = nullptr;
-    wxStaticText* f5Hint = nullptr;
-    wxStaticText* f7Hint = nullptr;
-    wxStaticText* f8Hint = nullptr;
-    wxCheckBox* prefixCheck = nullptr;
-    wxSpinButton* dateSpin = nullptr;
-    wxSpinButton* hourSpin = nullptr;
-    wxSpinButton* minuteSpin = nullptr;
-    wxStaticText* dateLabel = nullptr;
-    wxStaticText* timeLabel = nullptr;
-    // The "< Enter >" key hint under Log QSO; hidden while a message in line
-    // 2 runs under it.
-    wxStaticText* enterHint = nullptr;
-    wxStaticText* masterDbLabel = nullptr;
-    wxStaticText* trvtrLabel = nullptr;
-
 private:
     // The window tests press and read the frame's own controls through it
     // (tests/support/quon_frame_test_access_ui.h).
@@ -358,6 +335,29 @@ private:
     wxStaticText* netStatusLabel = nullptr;
     wxStaticText* canWorkLabel = nullptr;
     wxSortedArrayString canWorkBands;
+
+    // The strips, labels, key hints, the call-prefix check box and the
+    // manual clock's spinners that only the frame works on.
+    wxPanel* topPanel = nullptr;
+    wxPanel* bottomLeftPanel = nullptr;
+    wxStaticBox* dateTimeBox = nullptr;
+    wxStaticText* callSignLabel = nullptr;
+    wxStaticText* aerialLabel = nullptr;
+    wxStaticText* f2Hint = nullptr;
+    wxStaticText* f5Hint = nullptr;
+    wxStaticText* f7Hint = nullptr;
+    wxStaticText* f8Hint = nullptr;
+    wxCheckBox* prefixCheck = nullptr;
+    wxSpinButton* dateSpin = nullptr;
+    wxSpinButton* hourSpin = nullptr;
+    wxSpinButton* minuteSpin = nullptr;
+    wxStaticText* dateLabel = nullptr;
+    wxStaticText* timeLabel = nullptr;
+    // The "< Enter >" key hint under Log QSO; hidden while a message in line
+    // 2 runs under it.
+    wxStaticText* enterHint = nullptr;
+    wxStaticText* masterDbLabel = nullptr;
+    wxStaticText* trvtrLabel = nullptr;
 
     // The buttons of the strips: Log QSO, Help, the log windows', Edit QSO,
     // Config, Recall Last (the Station Log's Start QSO), View Log, and the

@@ -156,13 +156,13 @@ TEST_F(ControlsFit, LongMessageInLineTwoTakesTheKeyHintsPlace)
     PumpEvents(150);
     SetLabelText(frame->msgLine2, wxT("ERR: Invalid/NO Rcvd Report/exchange!"));
     PumpEvents(50);
-    EXPECT_FALSE(frame->enterHint->IsShown());
+    EXPECT_FALSE(FrameControls(frame).EnterHint()->IsShown());
     Check("contest 1 main window", frame, frame);  // its known overlaps allowed
     SetLabelText(frame->msgLine2, wxEmptyString);
     PumpEvents(50);
-    EXPECT_TRUE(frame->enterHint->IsShown());
+    EXPECT_TRUE(FrameControls(frame).EnterHint()->IsShown());
     SetLabelText(frame->msgLine2, wxT("ERR: 59!"));
     PumpEvents(50);
-    EXPECT_TRUE(frame->enterHint->IsShown());
+    EXPECT_TRUE(FrameControls(frame).EnterHint()->IsShown());
     CloseFrame();
 }

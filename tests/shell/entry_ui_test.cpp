@@ -135,15 +135,16 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
 {
     Config().cf_PrefixChk = -1;
     Open(2);
+    const QuonFrameTestAccess controls(*frame);
     struct Label {
         wxStaticText* label;
         const char* text;
         wxPoint pos;
     } labels[] = {
-        {frame->callSignLabel, "Call Sign:", {275, 20}}, {frame->f5Hint, "< F5 >", {275, 70}},
-        {frame->exchSentLabel, "Exch Sent:", {390, 20}}, {frame->f6Hint, "< F6 >", {390, 70}},
-        {frame->nmbRcvdLabel, "Exch Rcvd:", {470, 20}},  {frame->f7Hint, "< F7 >", {470, 70}},
-        {frame->nameCmntLabel, "Name/Cmnt:", {555, 20}}, {frame->f8Hint, "< F8 >", {550, 70}},
+        {controls.CallSignLabel(), "Call Sign:", {275, 20}}, {controls.F5Hint(), "< F5 >", {275, 70}},
+        {frame->exchSentLabel, "Exch Sent:", {390, 20}},     {frame->f6Hint, "< F6 >", {390, 70}},
+        {frame->nmbRcvdLabel, "Exch Rcvd:", {470, 20}},      {controls.F7Hint(), "< F7 >", {470, 70}},
+        {frame->nameCmntLabel, "Name/Cmnt:", {555, 20}},     {controls.F8Hint(), "< F8 >", {550, 70}},
         {frame->infoLabel1, "0 0 1", {430, 45}},
     };
     for (const Label& l : labels) {
@@ -177,7 +178,7 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     ASSERT_NE(frame->entrySeqCheck, nullptr);
     EXPECT_EQ(frame->entrySeqCheck->GetPosition(), wxPoint(645, 22));
     EXPECT_FALSE(frame->entrySeqCheck->GetValue());
-    EXPECT_EQ(LabelOf(frame->dateTimeBox), wxT(" Date/Time (UTC) "));
+    EXPECT_EQ(LabelOf(FrameControls(frame).DateTimeBox()), wxT(" Date/Time (UTC) "));
 
     // The contest's boxes (QRP Hours: 80 and 40 m; CW, SSB, DIG), the "VK"
     // check box ticked from a first-time record.
@@ -185,9 +186,9 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     EXPECT_EQ(frame->bandBox->GetCount(), 2u);
     EXPECT_EQ(Selected(frame->bandBox), wxT(" 80 m "));
     EXPECT_EQ(frame->modeBox->GetCount(), 3u);
-    ASSERT_NE(frame->prefixCheck, nullptr);
-    EXPECT_EQ(frame->prefixCheck->GetLabel(), wxT("VK"));
-    EXPECT_TRUE(frame->prefixCheck->GetValue());
+    ASSERT_NE(FrameControls(frame).PrefixCheck(), nullptr);
+    EXPECT_EQ(FrameControls(frame).PrefixCheck()->GetLabel(), wxT("VK"));
+    EXPECT_TRUE(FrameControls(frame).PrefixCheck()->GetValue());
     EXPECT_EQ(Config().cf_PrefixChk, 1);
 
     // The logging window, a frame of its own owned by the main window.
@@ -217,7 +218,8 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
     for (const Case& c : cases) {
         Config().cf_ReadOnly = c.readOnly;
         Open(c.contest);
-        EXPECT_EQ(frame->prefixCheck ? frame->prefixCheck->GetLabel() : wxString(), W(c.prefix)) << c.contest;
+        const wxCheckBox* prefixCheck = FrameControls(frame).PrefixCheck();
+        EXPECT_EQ(prefixCheck ? prefixCheck->GetLabel() : wxString(), W(c.prefix)) << c.contest;
         EXPECT_EQ(frame->bandBox != nullptr, c.bandBox) << c.contest;
         EXPECT_EQ(frame->modeBox != nullptr, c.bandBox) << c.contest;
         ASSERT_NE(frame->infoLabel1, nullptr);
@@ -385,7 +387,7 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
 
     // With "VK" ticked an area digit and a suffix stay as typed in the
     // field, and are logged (and looked up) with the prefix.
-    frame->prefixCheck->SetValue(true);
+    FrameControls(frame).PrefixCheck()->SetValue(true);
     FocusOn(frame->callSign);
     Type("3");
     EXPECT_EQ(frame->callSign->GetValue(), wxT("3"));
@@ -393,9 +395,9 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
     Type("abc");
     EXPECT_EQ(frame->callSign->GetValue(), wxT("3ABC"));
     EXPECT_EQ(frame->CallToLog(), wxT("VK3ABC"));
-    frame->prefixCheck->SetValue(false);
+    FrameControls(frame).PrefixCheck()->SetValue(false);
     EXPECT_EQ(frame->CallToLog(), wxT("3ABC"));
-    frame->prefixCheck->SetValue(true);
+    FrameControls(frame).PrefixCheck()->SetValue(true);
     frame->callSign->ChangeValue(wxEmptyString);
     // Program writes do not run the field rules.
     Shell().RefreshPending = 0;

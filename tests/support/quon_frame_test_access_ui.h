@@ -32,6 +32,27 @@ public:
     wxButton* StartNetButton() const { return frame_.startNetButton; }
     wxButton* LogNetButton() const { return frame_.logNetButton; }
 
+    // The strips, labels, key hints, the call-prefix check box and the
+    // manual clock's spinners.
+    wxPanel* TopPanel() const { return frame_.topPanel; }
+    wxPanel* BottomLeftPanel() const { return frame_.bottomLeftPanel; }
+    wxStaticBox* DateTimeBox() const { return frame_.dateTimeBox; }
+    wxStaticText* CallSignLabel() const { return frame_.callSignLabel; }
+    wxStaticText* AerialLabel() const { return frame_.aerialLabel; }
+    wxStaticText* F2Hint() const { return frame_.f2Hint; }
+    wxStaticText* F5Hint() const { return frame_.f5Hint; }
+    wxStaticText* F7Hint() const { return frame_.f7Hint; }
+    wxStaticText* F8Hint() const { return frame_.f8Hint; }
+    wxCheckBox* PrefixCheck() const { return frame_.prefixCheck; }
+    wxSpinButton* DateSpin() const { return frame_.dateSpin; }
+    wxSpinButton* HourSpin() const { return frame_.hourSpin; }
+    wxSpinButton* MinuteSpin() const { return frame_.minuteSpin; }
+    wxStaticText* DateLabel() const { return frame_.dateLabel; }
+    wxStaticText* TimeLabel() const { return frame_.timeLabel; }
+    wxStaticText* EnterHint() const { return frame_.enterHint; }
+    wxStaticText* MasterDbLabel() const { return frame_.masterDbLabel; }
+    wxStaticText* TransverterLabel() const { return frame_.trvtrLabel; }
+
 private:
     const QuonFrame& frame_;
 };

@@ -355,8 +355,9 @@ protected:
     // summary boxes.
     void ExpectStripsUncovered(const std::string& what)
     {
-        const wxWindow* strips[] = {frame->topPanel,   frame->leftPanel,       frame->entryPanel,
-                                    frame->rightPanel, frame->bottomLeftPanel, frame->bottomRightPanel};
+        const QuonFrameTestAccess controls(*frame);
+        const wxWindow* strips[] = {controls.TopPanel(), frame->leftPanel,           frame->entryPanel,
+                                    frame->rightPanel,   controls.BottomLeftPanel(), frame->bottomRightPanel};
         wxTopLevelWindow* children[] = {FrameControls(frame).LoggingWindow(), VLogWindow(), WrkdWindow(), StatWindow()};
         for (wxTopLevelWindow* child : children) {
             ASSERT_NE(child, nullptr) << what;
