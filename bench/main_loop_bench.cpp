@@ -365,7 +365,7 @@ std::size_t ShownRows(QuonFrame* frame)
 // Closes the main window, ends the station and removes its folder.
 void EndStation(QuonFrame* frame, std::unique_ptr<Settings>& settings, const std::filesystem::path& folder)
 {
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Close(true);
     LongestGap(300, [] {});
     StationNetwork().Close();

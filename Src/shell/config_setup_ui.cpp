@@ -34,8 +34,7 @@ void QuonFrame::OnButtonCnfg(wxCommandEvent&)
     ShellState& shell = Shell();
     shell.ConfigLoaded = -1;
     WriteSetting(Key::SelectConfigPath, shell.ConfigFolder);
-    wxTimerEvent setup(setupTimer);
-    ContestSetup(setup);
+    RunContestSetupNow();
     RequestRefresh(false, wxString::FromUTF8(command_texts::RefreshConfig));
     if (callSign) {
         callSign->SetFocus();

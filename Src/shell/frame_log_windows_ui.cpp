@@ -12,23 +12,6 @@
 #include <wx/grid.h>
 #include <wx/radiobox.h>
 
-namespace {
-
-wxButton* ButtonOf(QuonFrame& frame, LogWindow which)
-{
-    switch (which) {
-    case LogWindow::VLog:
-        return frame.allLogButton;
-    case LogWindow::Wrkd:
-        return frame.workedListButton;
-    case LogWindow::Stat:
-        break;
-    }
-    return frame.statisticsButton;
-}
-
-}  // namespace
-
 void QuonFrame::OnButtonVLog(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::VLog); }
 
 void QuonFrame::OnButtonWrkd(wxCommandEvent&) { ToggleLogWindow(*this, LogWindow::Wrkd); }
@@ -44,6 +27,19 @@ LogWindowEntry QuonFrame::EntryForLogWindows() const
     entry.manualDate = manualDate;
     entry.manualTime = manualTime;
     return entry;
+}
+
+wxButton* QuonFrame::LogWindowButton(LogWindow which) const
+{
+    switch (which) {
+    case LogWindow::VLog:
+        return allLogButton;
+    case LogWindow::Wrkd:
+        return workedListButton;
+    case LogWindow::Stat:
+        break;
+    }
+    return statisticsButton;
 }
 
 LogChild* QuonFrame::KeptLogWindow(LogWindow which) const
@@ -77,13 +73,13 @@ void QuonFrame::KeepLogWindow(LogWindow which, LogChild* window)
 
 void QuonFrame::ShowLogWindowOpen(LogWindow which, const wxColour& colour)
 {
-    if (wxButton* button = ButtonOf(*this, which))
+    if (wxButton* button = LogWindowButton(which))
         button->SetBackgroundColour(colour);
 }
 
 void QuonFrame::ShowLogWindowClosed(LogWindow which)
 {
-    if (wxButton* button = ButtonOf(*this, which))
+    if (wxButton* button = LogWindowButton(which))
         button->SetBackgroundColour(buttonColour);
 }
 

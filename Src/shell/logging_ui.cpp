@@ -102,8 +102,8 @@ LgngChild::~LgngChild()
 {
     StorePlace();
     OpenChildren.erase(std::remove(OpenChildren.begin(), OpenChildren.end(), this), OpenChildren.end());
-    if (frame_ && frame_->lgngChild == this)
-        frame_->lgngChild = nullptr;
+    if (frame_)
+        frame_->ForgetLoggingWindow(*this);
 }
 
 void LgngChild::OnSize(wxSizeEvent& event)
@@ -201,6 +201,41 @@ void QuonFrame::OpenLoggingWindow()
         lgngChild->ShowWithoutActivating();  // otherwise once the main window is shown
 }
 
+void QuonFrame::ForgetLoggingWindow(const LgngChild& window)
+{
+    if (lgngChild == &window)
+        lgngChild = nullptr;
+}
+
+void QuonFrame::ShowNetStatusList(int y, const wxString& lines)
+{
+    if (!rightPanel)
+        return;
+    if (!netStatusText) {
+        netStatusLabel = MakeLabel(rightPanel, T(texts::NetStatusTitle), wxPoint(25, y));
+        netStatusText = new wxTextCtrl(rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 20), wxSize(195, 120),
+                                       wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+        netStatusText->SetFont(PixelFont(8, wxFONTFAMILY_TELETYPE));
+    } else {
+        netStatusText->Clear();
+    }
+    netStatusText->AppendText(lines);
+}
+
+void QuonFrame::KeepCanWorkBands(const std::vector<wxString>& bands)
+{
+    canWorkBands.Clear();
+    for (const wxString& band : bands)
+        canWorkBands.Add(band);
+}
+
+void QuonFrame::ShowCanWorkLabel(const CanWorkLabel& label)
+{
+    DestroyControl(canWorkLabel);
+    if (label.shown)
+        canWorkLabel = MakeLabel(rightPanel, label.text, wxPoint(10, label.y), Font11ArialBold);
+}
+
 // ---------------------------------------------------------------------------
 // The panel
 
@@ -249,19 +284,8 @@ int LgngPanel::TextWidthOf(const wxString& text)
 void LgngPanel::ShowNetStatus(int y, const std::vector<wxString>& statusLines, const wxString& debugName)
 {
     (void)debugName;
-    QuonFrame* frame = frame_;
-    if (!frame || !frame->rightPanel)
-        return;
-    if (!frame->netStatusText) {
-        frame->netStatusLabel = MakeLabel(frame->rightPanel, T(texts::NetStatusTitle), wxPoint(25, y));
-        frame->netStatusText = new wxTextCtrl(frame->rightPanel, wxID_ANY, wxEmptyString, wxPoint(10, y + 20),
-                                              wxSize(195, 120), wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
-        frame->netStatusText->SetFont(
-            PixelFont(8, wxFONTFAMILY_TELETYPE));
-    } else {
-        frame->netStatusText->Clear();
-    }
-    frame->netStatusText->AppendText(NetStatusText(statusLines));
+    if (frame_)
+        frame_->ShowNetStatusList(y, NetStatusText(statusLines));
 }
 
 wxString LgngPanel::ShowOtherContacts(int y, const wxString& band, const wxString& call, int matchNumber,
@@ -300,7 +324,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
                                           wxSize(200, 110), wxTE_MULTILINE, wxDefaultValidator, wxT("text"));
         frame->otherText->SetFont(small);
         canWork_->Clear();
-        frame->canWorkBands.Clear();
+        frame->KeepCanWorkBands(canWork_->Entries());
     }
     SetLabelText(frame->otherTitle, OtherContactsTitle(call, matchNumber));
 
@@ -319,14 +343,9 @@ void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
     const CanWorkLabel label = DescriptorOf(contest).canWorkAgain == CanWorkAgain::Timed
                                     ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
                                             : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);
-    frame->canWorkBands.Clear();
-    for (const wxString& entry : canWork_->Entries())
-        frame->canWorkBands.Add(entry);
-
-    DestroyControl(frame->canWorkLabel);
+    frame->KeepCanWorkBands(canWork_->Entries());
     canWorkText = label.text;
     canWorkLength = static_cast<int>(canWorkText.length());
     canWorkY = label.y;
-    if (label.shown)
-        frame->canWorkLabel = MakeLabel(frame->rightPanel, canWorkText, wxPoint(10, canWorkY), Font11ArialBold);
+    frame->ShowCanWorkLabel(label);
 }

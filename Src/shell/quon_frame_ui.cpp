@@ -336,16 +336,14 @@ QuonFrame::QuonFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     // ("/Frame/statDispl", "/Frame/wrkdDispl", "/Frame/vlogDispl").
     ReopenLogWindows(*this);
 
-    tickTimer.Start(250);
+    StartTicking();
     // The first run of the periodic routine (the clock, the first grid) comes
     // with the first idle moment instead of a quarter second later.
-    ticks_.Tick();
-    wxWakeUpIdle();
+    QueueTick();
     if (shell.ConfigLoaded == 0) {
         setupTimer.StartOnce(750);
     } else {
-        wxTimerEvent setup(setupTimer);
-        ContestSetup(setup);
+        RunContestSetupNow();
     }
 
     shell.ManualFreqMode = SettingOr(Key::ManualFrequency) == wxT("TRUE") ? 1 : 0;
@@ -363,7 +361,7 @@ bool AddHelpBook()
 
 QuonFrame::~QuonFrame()
 {
-    tickTimer.Stop();
+    StopTicking();
     setupTimer.Stop();
     totalsWaitTimer.Stop();
     EndKeptGroupsCountedAside();  // the count ends before its handler goes
@@ -396,7 +394,7 @@ void QuonFrame::OnClose(wxCloseEvent&)
     EndKeptGroupsCountedAside();
     // Where the child windows stand is read while they are all on the screen.
     NoteChildPlaces();
-    tickTimer.Stop();
+    StopTicking();
     wxMilliSleep(250);
     ResetContestDb();  // removes a DB3.loc that no other station holds
     const wxPoint pos = GetPosition();
@@ -485,6 +483,12 @@ void QuonFrame::ContestSetup(wxTimerEvent&)
     shell.ContestSetupBusy = 0;
 }
 
+void QuonFrame::RunContestSetupNow()
+{
+    wxTimerEvent setup(setupTimer);
+    ContestSetup(setup);
+}
+
 ContestPanel* QuonFrame::PanelOf(int contest)
 {
     if (!contestPanel_ || panelContest_ != contest) {
@@ -509,11 +513,24 @@ void QuonFrame::CreateContestCtrls()
 // ---------------------------------------------------------------------------
 // Periodic routine
 
-void QuonFrame::OnTimer(wxTimerEvent&)
+void QuonFrame::StartTicking() { tickTimer.Start(250); }
+
+void QuonFrame::StopTicking() { tickTimer.Stop(); }
+
+void QuonFrame::QueueTick()
 {
     ticks_.Tick();
     wxWakeUpIdle();
 }
+
+void QuonFrame::RunTickNow()
+{
+    QueueTick();
+    wxIdleEvent idle;
+    OnIdle(idle);
+}
+
+void QuonFrame::OnTimer(wxTimerEvent&) { QueueTick(); }
 
 void QuonFrame::OnIdle(wxIdleEvent& event)
 {

@@ -34,6 +34,7 @@ class VLogChild;
 class WrkdChild;
 class StatChild;
 class ContestPanel;
+struct CanWorkLabel;  // core/logging_rules.h
 struct SpinStep;  // shell/manual_time.h
 enum class EntryField;  // shell/entry_rules.h
 
@@ -85,6 +86,8 @@ public:
     // once from the constructor when a record was loaded, else from the
     // 750 ms one-shot timer.
     void ContestSetup(wxTimerEvent& event);
+    // The set-up now, as the one-shot timer runs it.
+    void RunContestSetupNow();
     // "Config": the configuration dialog, then the set-up of what was saved.
     void OnButtonCnfg(wxCommandEvent& event);
     // The configuration dialog of the set-up (Src/shell/config_setup_ui.cpp).
@@ -94,6 +97,15 @@ public:
     bool ConfigureFromButton();
 
     // --- Periodic routine --------------------------------------------------
+    // The timer that runs the routine every 250 ms: started with the window,
+    // stopped at its close.
+    void StartTicking();
+    void StopTicking();
+    // The timer's tick: a run of the routine queued for the next idle moment
+    // (ticks queued meanwhile make one run).
+    void QueueTick();
+    // A tick and the idle moment after it: one run of the routine now.
+    void RunTickNow();
     void OnTimer(wxTimerEvent& event);
     void OnTotalsWait(wxTimerEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -128,6 +140,16 @@ public:
     void BuildEntryFields();
     // Replaces the logging window by a new one at its stored place.
     void OpenLoggingWindow();
+    // The logging window `window` is going: the frame forgets it (a newer
+    // one stays).
+    void ForgetLoggingWindow(const LgngChild& window);
+    // The boxes of the right strip that the logging window fills: the
+    // network status list at `y` with `lines` in it; the bands the call being
+    // entered may be worked on again, and the label that says when (none
+    // when it is not shown).
+    void ShowNetStatusList(int y, const wxString& lines);
+    void KeepCanWorkBands(const std::vector<wxString>& bands);
+    void ShowCanWorkLabel(const CanWorkLabel& label);
     // Log QSO (6374) and Log NET (6418): the contest's Log<XX>Qso member, then
     // a full refresh and the reset of the sent report, mode and focus.
     void OnButtonSave(wxCommandEvent& event);
@@ -239,52 +261,11 @@ public:
     // back when the window closes.
     const wxColour& ButtonColour() const { return buttonColour; }
 
-    // The logging window, the All Log button, and the boxes of the right
-    // strip that the logging window fills.
-    wxButton* allLogButton = nullptr;
-    wxTextCtrl* netStatusText = nullptr;
-    wxStaticText* netStatusLabel = nullptr;
-    wxStaticText* canWorkLabel = nullptr;
-    wxSortedArrayString canWorkBands;
-    LgngChild* lgngChild = nullptr;
-
-    // The frame's own controls that the window tests look at; no contest
-    // panel sees them.
-    wxPanel* topPanel = nullptr;
-    wxPanel* bottomLeftPanel = nullptr;
-    wxStaticBox* dateTimeBox = nullptr;
-    wxStaticText* callSignLabel = nullptr;
-    wxStaticText* aerialLabel = nullptr;
-    wxStaticText* f2Hint = nullptr;
-    wxStaticText* f5Hint = nullptr;
-    wxStaticText* f7Hint = nullptr;
-    wxStaticText* f8Hint = nullptr;
-    wxCheckBox* prefixCheck = nullptr;
-    wxSpinButton* dateSpin = nullptr;
-    wxSpinButton* hourSpin = nullptr;
-    wxSpinButton* minuteSpin = nullptr;
-    wxStaticText* dateLabel = nullptr;
-    wxStaticText* timeLabel = nullptr;
-    // The "< Enter >" key hint under Log QSO; hidden while a message in line
-    // 2 runs under it.
-    wxStaticText* enterHint = nullptr;
-    wxStaticText* masterDbLabel = nullptr;
-    wxStaticText* trvtrLabel = nullptr;
-    wxButton* logQsoButton = nullptr;
-    wxButton* helpButton = nullptr;
-    wxButton* workedListButton = nullptr;
-    wxButton* statisticsButton = nullptr;
-    wxButton* editQsoButton = nullptr;
-    wxButton* configButton = nullptr;
-    wxButton* recallButton = nullptr;
-    wxButton* viewLogButton = nullptr;
-    wxButton* startNetButton = nullptr;
-    wxButton* logNetButton = nullptr;
-
-    wxTimer tickTimer;
-    wxTimer setupTimer;
-
 private:
+    // The window tests press and read the frame's own controls through it
+    // (tests/support/quon_frame_test_access_ui.h).
+    friend class QuonFrameTestAccess;
+
     // Recall Last in its narrow place on the left strip (label differs
     // between the first build and a switch back from the wide layout).
     void MakeNarrowRecallButton(const wxString& label);
@@ -298,6 +279,8 @@ private:
     void ShowSpinStep(const SpinStep& step);
     // The contest's own entry controls, chosen by the contest number.
     void CreateContestCtrls();
+    // The button on the top strip that opens the log window `which`.
+    wxButton* LogWindowButton(LogWindow which) const;
     // The redraw of the logging window's grid and of the other log windows;
     // the log-window issues fill these in.
     void RedrawLoggingGrid();
@@ -344,6 +327,52 @@ private:
     void ServePendingKeyAtOnce();
     void ServePendingKeyAtOnce(EntryField typedIn);
 
+    // The logging window, the All Log button, and the boxes of the right
+    // strip that the logging window fills.
+    LgngChild* lgngChild = nullptr;
+    wxButton* allLogButton = nullptr;
+    wxTextCtrl* netStatusText = nullptr;
+    wxStaticText* netStatusLabel = nullptr;
+    wxStaticText* canWorkLabel = nullptr;
+    wxSortedArrayString canWorkBands;
+
+    // The strips, labels, key hints, the call-prefix check box and the
+    // manual clock's spinners that only the frame works on.
+    wxPanel* topPanel = nullptr;
+    wxPanel* bottomLeftPanel = nullptr;
+    wxStaticBox* dateTimeBox = nullptr;
+    wxStaticText* callSignLabel = nullptr;
+    wxStaticText* aerialLabel = nullptr;
+    wxStaticText* f2Hint = nullptr;
+    wxStaticText* f5Hint = nullptr;
+    wxStaticText* f7Hint = nullptr;
+    wxStaticText* f8Hint = nullptr;
+    wxCheckBox* prefixCheck = nullptr;
+    wxSpinButton* dateSpin = nullptr;
+    wxSpinButton* hourSpin = nullptr;
+    wxSpinButton* minuteSpin = nullptr;
+    wxStaticText* dateLabel = nullptr;
+    wxStaticText* timeLabel = nullptr;
+    // The "< Enter >" key hint under Log QSO; hidden while a message in line
+    // 2 runs under it.
+    wxStaticText* enterHint = nullptr;
+    wxStaticText* masterDbLabel = nullptr;
+    wxStaticText* trvtrLabel = nullptr;
+
+    // The buttons of the strips: Log QSO, Help, the log windows', Edit QSO,
+    // Config, Recall Last (the Station Log's Start QSO), View Log, and the
+    // Station Log's Start NET and Log NET.
+    wxButton* logQsoButton = nullptr;
+    wxButton* helpButton = nullptr;
+    wxButton* workedListButton = nullptr;
+    wxButton* statisticsButton = nullptr;
+    wxButton* editQsoButton = nullptr;
+    wxButton* configButton = nullptr;
+    wxButton* recallButton = nullptr;
+    wxButton* viewLogButton = nullptr;
+    wxButton* startNetButton = nullptr;
+    wxButton* logNetButton = nullptr;
+
     // The log windows as their host keeps them (KeptLogWindow), the grid of
     // the All Log window (AllLogGrid) and the colour of the frame's buttons.
     VLogChild* vlogChild = nullptr;
@@ -354,6 +383,8 @@ private:
 
     // The frame's own controls and state, which no contest panel sees.
     wxButton* clearButton = nullptr;
+    wxTimer tickTimer;  // the periodic routine
+    wxTimer setupTimer;  // the set-up at a start without a record
     wxTimer totalsWaitTimer;  // at the start, while the log's totals are counted ahead
     wxPanel* clientArea = nullptr;  // the area between the strips
     std::int32_t shownDay = -1;

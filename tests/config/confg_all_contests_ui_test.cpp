@@ -15,6 +15,7 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/test_support.h"
 #include "support/operator_events_ui.h"
 #include "support/ui_test_support.h"
@@ -159,7 +160,7 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
 {
     auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                                 wxDEFAULT_FRAME_STYLE);
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Show();
 
     const Station* current = nullptr;
@@ -206,7 +207,7 @@ TEST_F(AllContestsUi, EveryContestIsSavedAndTakenUpByTheMainWindow)
                 PumpEvents(50);
             first = false;
         } else {
-            Click(frame->configButton);
+            Click(FrameControls(frame).ConfigButton());
         }
         PumpEvents(100);
         ASSERT_TRUE(saved);

@@ -12,6 +12,7 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/test_support.h"
 #include "support/operator_events_ui.h"
 #include "support/simulated_keys_ui.h"
@@ -392,7 +393,7 @@ TEST_F(ConfigDialogUi, ANewUserConfiguresRemembranceDayFromAnEmptyFolder)
     CnfgDialog::folderPicker = [&](wxWindow*, const wxString&, const wxString&, bool) { return folder; };
     auto* frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                                 wxDEFAULT_FRAME_STYLE);
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Show();
 
     int showings = 0;
@@ -479,7 +480,7 @@ TEST_F(ConfigDialogUi, ANewUserConfiguresRemembranceDayFromAnEmptyFolder)
             }
     });
     canceller.Start(150);
-    Click(frame->configButton);
+    Click(FrameControls(frame).ConfigButton());
     canceller.Stop();
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(Shell().ConfigLoaded, 0);

@@ -11,6 +11,7 @@
 #include "core/cty_import.h"
 #include "core/dxccdb.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -89,7 +90,7 @@ protected:
         // Wide enough for the worked-type box right of the entry fields.
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(1024, 700),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Show();
         for (int i = 0; i < 200 && !saved; ++i)
             PumpEvents(50);
@@ -163,7 +164,7 @@ TEST_F(AlWindowTest, ConfiguredAndKeyedContactsAreStoredAndShown)
     }
     EXPECT_EQ(frame->nameCmntLabel->GetLabel(), W(texts::AlNameLabel));
     EXPECT_EQ(frame->infoLabel2->GetLabel(), W("OM"));
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());
     Select(frame->bandBox, " 40 m ");
     Select(frame->modeBox, "SSB");
     frame->exchSent->ChangeValue(wxT("59"));
@@ -274,7 +275,7 @@ TEST_F(AlWindowTest, ConfiguredAndKeyedContactsAreStoredAndShown)
     EXPECT_EQ(frame->logGrid->GetCellTextColour(1, 0), wxColour(255, 255, 255));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(3, 0), wxColour(255, 255, 0));
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "alarac_main");
 }

@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             frame = nullptr;
             PumpEvents(50);
@@ -92,7 +92,7 @@ protected:
     {
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
+        frame->StopTicking();  // the test runs the ticks
         frame->Show();
         PumpEvents(300);
         Tick();
@@ -100,10 +100,7 @@ protected:
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
     void At(const char* utc)
     {
@@ -235,8 +232,7 @@ protected:
     // and the new logging window settled.
     void RunContestSetup()
     {
-        wxTimerEvent setup(frame->setupTimer);
-        frame->ContestSetup(setup);
+        frame->RunContestSetupNow();
         PumpEvents(300);
     }
     // The labels of the mode box, in its order.

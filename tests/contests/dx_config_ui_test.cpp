@@ -72,7 +72,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             frame = nullptr;
         }
@@ -88,10 +88,7 @@ protected:
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
     void KeyIn(const char* call, const char* rcvd)
     {
@@ -134,7 +131,7 @@ TEST_P(DxConfiguredWindow, ConfiguredThroughTheDialogAndKeyedIn)
     const DxSetupCase s = GetParam();
     frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                           wxDEFAULT_FRAME_STYLE);
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     bool saved = false;
     wxTimer driver;
     driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {

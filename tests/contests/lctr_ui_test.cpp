@@ -10,6 +10,7 @@
 #include "contests/vufdc.h"
 #include "contests/xwmc.h"
 #include "contests/frame_helpers_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>
@@ -108,8 +109,8 @@ protected:
     void Shot(const char* name)
     {
         frame->Raise();
-        if (frame->lgngChild)
-            frame->lgngChild->Raise();
+        if (FrameControls(frame).LoggingWindow())
+            FrameControls(frame).LoggingWindow()->Raise();
         PumpEvents(200);
         ScreenshotIfAsked(*frame, name);
     }
@@ -189,7 +190,7 @@ TEST_F(LctrWindowTest, VhfUhfFieldDayHomeStationLogsByLocator)
     // The score stays on the screen while a call is typed at a person's pace.
     const wxString qsos = frame->scoreLabel1->GetLabel(), score = frame->scoreLabel3->GetLabel();
     frame->Raise();  // over the logging window a picture raised
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     FocusField(frame->callSign);
     for (const char* key : {"v", "k", "4"}) {
         TypeKeysAtPace(key);
@@ -200,7 +201,7 @@ TEST_F(LctrWindowTest, VhfUhfFieldDayHomeStationLogsByLocator)
         EXPECT_EQ(frame->scoreLabel1->GetLabel(), qsos);
         EXPECT_EQ(frame->scoreLabel3->GetLabel(), score);
     }
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     EXPECT_EQ(frame->callSign->GetValue(), W("VK4"));
     Shot("vufdc_score_while_typing");
 }
@@ -220,7 +221,7 @@ TEST_F(LctrWindowTest, VhfUhfManualFrequencySurvivesARestart)
     EXPECT_EQ(Stored("sql_Freq")[0][0], W("432150"));
     EXPECT_EQ(GetField(Config().cf_ManFreq[2 * 5 + 3]), W("432150"));
 
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Destroy();
     frame = nullptr;
     PumpEvents(100);
@@ -238,7 +239,7 @@ TEST_F(LctrWindowTest, EscOnTheActivatedLocatorListGivesTheKeysBackToTheCall)
 {
     SetUpStation(VuContestNumber, "Spr/Sum/Win VHF-UHF", "  2 m ", "FM ", true);
     Open();
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     ASSERT_NE(ActivationChoice, nullptr);
     ASSERT_TRUE(ActivationChoice->IsEnabled());
     FocusField(frame->callSign);

@@ -4,6 +4,7 @@
 #include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/qrphc.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -39,10 +40,10 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     EXPECT_EQ(frame->modeBox->GetStringSelection(), W("DIG"));
     EXPECT_EQ(frame->exchSent->GetValue(), W("599"));
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("0 0 1"));
-    ASSERT_NE(frame->workedListButton, nullptr);
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());
-    EXPECT_FALSE(frame->statisticsButton->IsEnabled());
-    EXPECT_TRUE(frame->allLogButton->IsEnabled());
+    ASSERT_NE(FrameControls(frame).WorkedListButton(), nullptr);
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).StatisticsButton()->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).AllLogButton()->IsEnabled());
     ASSERT_NE(frame->scoreLabel1, nullptr);
     EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("Score:\n\n         0 points"));
 
@@ -50,10 +51,9 @@ TEST_F(QhWindowTest, SetUpBuildsTheBoxesAndDisablesWorkedListAndStatistics)
     Config().cf_ContestNo = 4;
     Shell().ContestNumber = 4;
     SetField(Config().cf_Contest, wxT("Dorrimond Sprint         "));
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
-    EXPECT_TRUE(frame->workedListButton->IsEnabled());
-    EXPECT_TRUE(frame->statisticsButton->IsEnabled());
+    frame->RunContestSetupNow();
+    EXPECT_TRUE(FrameControls(frame).WorkedListButton()->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).StatisticsButton()->IsEnabled());
 }
 
 TEST_F(QhWindowTest, KeyedContactsAreStoredAndScored)
@@ -137,8 +137,8 @@ TEST_F(QhWindowTest, KeyedContactsAreStoredAndScored)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(2, 0), wxColour(255, 0, 0));
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(3, 0), wxColour(255, 255, 0));
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "qrphc_main");
 }
 

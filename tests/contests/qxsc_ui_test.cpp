@@ -5,6 +5,7 @@
 #include "contests/contest_texts.h"
 #include "contests/qxsc.h"
 #include "core/contact_store.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -54,8 +55,8 @@ TEST_F(QxWindowTest, CategoryDecidesTheModesOnOffer)
         EXPECT_EQ(frame->exchSent->GetValue(), W(c.sent)) << c.category;
         EXPECT_EQ(GetField(Config().cf_CurMode), W(c.selected));
         // The sprint has a worked list and a chart.
-        EXPECT_TRUE(frame->workedListButton->IsEnabled());
-        EXPECT_TRUE(frame->statisticsButton->IsEnabled());
+        EXPECT_TRUE(FrameControls(frame).WorkedListButton()->IsEnabled());
+        EXPECT_TRUE(FrameControls(frame).StatisticsButton()->IsEnabled());
         ASSERT_NE(frame->scoreLabel1, nullptr);
         EXPECT_EQ(frame->scoreLabel1->GetLabel(), W("QSOs    Pnts.\n   0         0"));
     }
@@ -147,8 +148,8 @@ TEST_F(QxWindowTest, KeyedContactsAreStoredAndScored)
     EXPECT_EQ(frame->logGrid->GetCellBackgroundColour(4, 0), wxColour(255, 255, 0));
     EXPECT_EQ(frame->logGrid->GetGridCursorRow(), 5);
     frame->Raise();
-    if (frame->lgngChild)
-        frame->lgngChild->Raise();
+    if (FrameControls(frame).LoggingWindow())
+        FrameControls(frame).LoggingWindow()->Raise();
     ScreenshotIfAsked(*frame, "qxsc_main");
 }
 

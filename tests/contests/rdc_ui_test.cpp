@@ -16,6 +16,7 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
@@ -195,7 +196,7 @@ TEST_F(RdWindowTest, GridShowsRecentContactsColoursAndWarnings)
     wxGrid* grid = frame->logGrid;
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetColLabelValue(0), W("Call               Time     Sent    Rcvd"));
-    EXPECT_EQ(frame->gridRowCount, (frame->lgngChild->panel->size.y - 40) / 20);
+    EXPECT_EQ(frame->gridRowCount, (FrameControls(frame).LoggingWindow()->panel->size.y - 40) / 20);
     // Time order: the three 40 m contacts, coloured by mode and status.
     ASSERT_EQ(frame->logGridRows.size(), 3u);
     const wxString first = grid->GetCellValue(0, 0);
@@ -244,7 +245,7 @@ TEST_F(RdWindowTest, GridShowsRecentContactsColoursAndWarnings)
     if (const char* folder = std::getenv("QUON_SCREENSHOT_DIR"); folder && *folder) {
         Enter("");
         frame->Raise();
-        frame->lgngChild->Raise();
+        FrameControls(frame).LoggingWindow()->Raise();
         PumpEvents(800);
         RunAndCapture({"import", "-window", "root", std::string(folder) + "/rdc_main_and_logging.png"}, 10000);
     }

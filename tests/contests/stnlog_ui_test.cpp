@@ -11,6 +11,7 @@
 #include "shell/logging_ui.h"
 #include "windows/log_windows_ui.h"
 #include "windows/worked_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -237,7 +238,7 @@ TEST_F(SlWindowTest, StartQsoOnceAndANetUntilClear)
     wxCommandEvent recall(wxEVT_BUTTON, IdRecallButton);
     frame->OnButtonRecall(recall);
     EXPECT_EQ(frame->qsoStartTime, W("11:00:00"));
-    EXPECT_EQ(frame->recallButton->GetBackgroundColour(), *wxGREEN);
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetBackgroundColour(), *wxGREEN);
     Fill("2026-03-01 11:02:30", "VK2AA");
     PressLog();
     EXPECT_EQ(frame->qsoStartTime, wxString());
@@ -247,14 +248,14 @@ TEST_F(SlWindowTest, StartQsoOnceAndANetUntilClear)
     // Clear makes Start NET ready; three contacts share its start and key.
     wxCommandEvent clear(wxEVT_BUTTON, IdClearButton);
     frame->OnButtonClear(clear);
-    ASSERT_NE(frame->startNetButton, nullptr);
-    EXPECT_TRUE(frame->startNetButton->IsEnabled());
+    ASSERT_NE(FrameControls(frame).StartNetButton(), nullptr);
+    EXPECT_TRUE(FrameControls(frame).StartNetButton()->IsEnabled());
     At("2026-03-01 11:10:00");
     Tick();
     wxCommandEvent net(wxEVT_BUTTON, IdStartQsoButton);
     frame->OnButtonStartQso(net);
-    EXPECT_TRUE(frame->logNetButton->IsEnabled());
-    EXPECT_FALSE(frame->recallButton->IsEnabled());
+    EXPECT_TRUE(FrameControls(frame).LogNetButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).RecallButton()->IsEnabled());
     const wxString netKey = Shell().QsoStartSecs;
     EXPECT_FALSE(netKey.empty());
     Fill("2026-03-01 11:11:05", "VK3CC");

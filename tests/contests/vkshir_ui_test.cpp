@@ -10,6 +10,7 @@
 #include "core/shire_picker_ui.h"
 #include "core/shiredb.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -82,8 +83,8 @@ protected:
     void Shot(const char* name)
     {
         frame->Raise();
-        if (frame->lgngChild)
-            frame->lgngChild->Raise();
+        if (FrameControls(frame).LoggingWindow())
+            FrameControls(frame).LoggingWindow()->Raise();
         PumpEvents(200);
         ScreenshotIfAsked(*frame, name);
     }

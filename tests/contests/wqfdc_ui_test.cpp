@@ -7,6 +7,7 @@
 #include "contests/contest_texts.h"
 #include "contests/wqfdc.h"
 #include "core/ctables.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/choice.h>
@@ -42,8 +43,8 @@ protected:
     void Screenshot(const char* name)
     {
         frame->Raise();
-        if (frame->lgngChild)
-            frame->lgngChild->Raise();
+        if (FrameControls(frame).LoggingWindow())
+            FrameControls(frame).LoggingWindow()->Raise();
         ScreenshotIfAsked(*frame, name);
     }
 };

@@ -6,6 +6,7 @@
 #include "contest_window_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/zqfdc.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>
@@ -44,8 +45,8 @@ protected:
     void Screenshot(const char* name)
     {
         frame->Raise();
-        if (frame->lgngChild)
-            frame->lgngChild->Raise();
+        if (FrameControls(frame).LoggingWindow())
+            FrameControls(frame).LoggingWindow()->Raise();
         ScreenshotIfAsked(*frame, name);
     }
 };

@@ -18,6 +18,7 @@
 #include "hardware/xvtr_control.h"
 #include "hardware/xvtr_dialog_ui.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -138,14 +139,14 @@ TEST_F(XvtrWindowTest, TransverterChosenByTheBoardShiftsTheRig)
     EXPECT_EQ(Shell().RigFreq, 144100);
     EXPECT_EQ(frame->bandBox->GetStringSelection(), W("  2 m "));
     EXPECT_FALSE(frame->rigBox->IsEnabled());
-    ASSERT_NE(frame->trvtrLabel, nullptr);
+    ASSERT_NE(FrameControls(frame).TransverterLabel(), nullptr);
     EXPECT_NE(Log().find("SetOutputsB 3 255 5\n"), std::string::npos);
 
     // "Manual" pauses the mapping: the label turns red and the outputs go
     // to 0 on every tick.
     PickRadio(frame->rigBox, 1);
     EXPECT_TRUE(Transverters().manual);
-    EXPECT_EQ(frame->trvtrLabel->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(FrameControls(frame).TransverterLabel()->GetForegroundColour(), *wxRED);
     Tick();
     const std::string paused = Log();
     EXPECT_EQ(paused.substr(paused.size() - 20), "SetOutputsB 3 255 0\n");
@@ -217,18 +218,18 @@ TEST_F(XvtrWindowTest, AerialFollowsTheModeOnTheFieldDay)
     Open();
     ASSERT_TRUE(Aerial().antennaDll);
     Tick();
-    ASSERT_NE(frame->aerialLabel, nullptr);
-    EXPECT_EQ(frame->aerialLabel->GetLabel(), W("Aerial: Horiz"));
+    ASSERT_NE(FrameControls(frame).AerialLabel(), nullptr);
+    EXPECT_EQ(FrameControls(frame).AerialLabel()->GetLabel(), W("Aerial: Horiz"));
     const int fm = frame->modeBox->FindString(W("FM "));
     ASSERT_NE(fm, wxNOT_FOUND);
     PickRadio(frame->modeBox, fm);
     Tick();
-    EXPECT_EQ(frame->aerialLabel->GetLabel(), W("Aerial: Vert"));
+    EXPECT_EQ(FrameControls(frame).AerialLabel()->GetLabel(), W("Aerial: Vert"));
     const std::string calls = Log();
     EXPECT_EQ(calls.rfind("SetRelays S4-77 1 1\n"), calls.size() - 20);
 
     // The shut-down turns the aerial horizontal and unloads the library.
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Destroy();
     frame = nullptr;
     PumpEvents(100);

@@ -18,6 +18,7 @@
 #include "core/dxprfx_ui.h"
 #include "core/file_replace.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -160,7 +161,7 @@ TEST_F(ReviewWindowTest, ViewLogButtonOpensTheReviewThenClears)
                     PressKey(review, WXK_ESCAPE);
                 }
     });
-    Click(frame->viewLogButton);
+    Click(FrameControls(frame).ViewLogButton());
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(frame->callSign->GetValue(), wxT(""));
 }

@@ -11,6 +11,7 @@
 #include "contests/ms_text_ctrl_ui.h"
 #include "support/controls_fit_ui.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "windows/log_windows_fixture_ui.h"
 
 #include <gtest/gtest.h>
@@ -75,11 +76,11 @@ TEST_F(ControlsFit, MainAndLoggingWindowsOfEveryContest)
             frame->nmbRcvd->ChangeValue(wxT("59NZART"));
         PumpEvents(150);
         Check(name + " main window", frame, frame);
-        Check(name + " logging window", frame->lgngChild);
+        Check(name + " logging window", FrameControls(frame).LoggingWindow());
         if (contest == 1 || contest == 7 || contest == 13 || contest == IaContestNumber) {
             ShotOf(*frame, "fit_main_" + std::to_string(contest));
-            if (frame->lgngChild)
-                ShotOf(*frame->lgngChild, "fit_logging_" + std::to_string(contest));
+            if (FrameControls(frame).LoggingWindow())
+                ShotOf(*FrameControls(frame).LoggingWindow(), "fit_logging_" + std::to_string(contest));
         }
         CloseFrame();
     }
@@ -155,13 +156,13 @@ TEST_F(ControlsFit, LongMessageInLineTwoTakesTheKeyHintsPlace)
     PumpEvents(150);
     SetLabelText(frame->msgLine2, wxT("ERR: Invalid/NO Rcvd Report/exchange!"));
     PumpEvents(50);
-    EXPECT_FALSE(frame->enterHint->IsShown());
+    EXPECT_FALSE(FrameControls(frame).EnterHint()->IsShown());
     Check("contest 1 main window", frame, frame);  // its known overlaps allowed
     SetLabelText(frame->msgLine2, wxEmptyString);
     PumpEvents(50);
-    EXPECT_TRUE(frame->enterHint->IsShown());
+    EXPECT_TRUE(FrameControls(frame).EnterHint()->IsShown());
     SetLabelText(frame->msgLine2, wxT("ERR: 59!"));
     PumpEvents(50);
-    EXPECT_TRUE(frame->enterHint->IsShown());
+    EXPECT_TRUE(FrameControls(frame).EnterHint()->IsShown());
     CloseFrame();
 }

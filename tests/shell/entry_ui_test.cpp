@@ -12,6 +12,7 @@
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
 #include "core/entry_keys.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -80,7 +81,7 @@ protected:
     {
         if (!frame)
             return;
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Destroy();
         frame = nullptr;
         PumpEvents(50);
@@ -98,7 +99,7 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
+        frame->StopTicking();  // the test runs the ticks
         frame->Show();
         PumpEvents(300);
         Tick();
@@ -107,10 +108,7 @@ protected:
     // One run of the periodic routine.
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
     void FocusOn(msTextCtrl* field) { FocusField(field); }
     void Type(const char* text) { TypeKeys(text); }
@@ -137,15 +135,16 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
 {
     Config().cf_PrefixChk = -1;
     Open(2);
+    const QuonFrameTestAccess controls(*frame);
     struct Label {
         wxStaticText* label;
         const char* text;
         wxPoint pos;
     } labels[] = {
-        {frame->callSignLabel, "Call Sign:", {275, 20}}, {frame->f5Hint, "< F5 >", {275, 70}},
-        {frame->exchSentLabel, "Exch Sent:", {390, 20}}, {frame->f6Hint, "< F6 >", {390, 70}},
-        {frame->nmbRcvdLabel, "Exch Rcvd:", {470, 20}},  {frame->f7Hint, "< F7 >", {470, 70}},
-        {frame->nameCmntLabel, "Name/Cmnt:", {555, 20}}, {frame->f8Hint, "< F8 >", {550, 70}},
+        {controls.CallSignLabel(), "Call Sign:", {275, 20}}, {controls.F5Hint(), "< F5 >", {275, 70}},
+        {frame->exchSentLabel, "Exch Sent:", {390, 20}},     {frame->f6Hint, "< F6 >", {390, 70}},
+        {frame->nmbRcvdLabel, "Exch Rcvd:", {470, 20}},      {controls.F7Hint(), "< F7 >", {470, 70}},
+        {frame->nameCmntLabel, "Name/Cmnt:", {555, 20}},     {controls.F8Hint(), "< F8 >", {550, 70}},
         {frame->infoLabel1, "0 0 1", {430, 45}},
     };
     for (const Label& l : labels) {
@@ -179,7 +178,7 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     ASSERT_NE(frame->entrySeqCheck, nullptr);
     EXPECT_EQ(frame->entrySeqCheck->GetPosition(), wxPoint(645, 22));
     EXPECT_FALSE(frame->entrySeqCheck->GetValue());
-    EXPECT_EQ(LabelOf(frame->dateTimeBox), wxT(" Date/Time (UTC) "));
+    EXPECT_EQ(LabelOf(FrameControls(frame).DateTimeBox()), wxT(" Date/Time (UTC) "));
 
     // The contest's boxes (QRP Hours: 80 and 40 m; CW, SSB, DIG), the "VK"
     // check box ticked from a first-time record.
@@ -187,19 +186,20 @@ TEST_F(EntryTest, SetUpBuildsTheEntryFieldsTheContestBoxesAndTheLoggingWindow)
     EXPECT_EQ(frame->bandBox->GetCount(), 2u);
     EXPECT_EQ(Selected(frame->bandBox), wxT(" 80 m "));
     EXPECT_EQ(frame->modeBox->GetCount(), 3u);
-    ASSERT_NE(frame->prefixCheck, nullptr);
-    EXPECT_EQ(frame->prefixCheck->GetLabel(), wxT("VK"));
-    EXPECT_TRUE(frame->prefixCheck->GetValue());
+    ASSERT_NE(FrameControls(frame).PrefixCheck(), nullptr);
+    EXPECT_EQ(FrameControls(frame).PrefixCheck()->GetLabel(), wxT("VK"));
+    EXPECT_TRUE(FrameControls(frame).PrefixCheck()->GetValue());
     EXPECT_EQ(Config().cf_PrefixChk, 1);
 
     // The logging window, a frame of its own owned by the main window.
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetTitle(), wxT("Logging Window"));
-    EXPECT_EQ(frame->lgngChild->GetParent(), frame);
-    EXPECT_TRUE(frame->lgngChild->IsShown());
-    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), frame->lgngChild), OpenChildren.end());
-    ASSERT_NE(frame->lgngChild->panel, nullptr);
-    EXPECT_EQ(frame->lgngChild->panel->size, frame->lgngChild->GetClientSize());
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetTitle(), wxT("Logging Window"));
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetParent(), frame);
+    EXPECT_TRUE(FrameControls(frame).LoggingWindow()->IsShown());
+    EXPECT_NE(std::find(OpenChildren.begin(), OpenChildren.end(), FrameControls(frame).LoggingWindow()),
+              OpenChildren.end());
+    ASSERT_NE(FrameControls(frame).LoggingWindow()->panel, nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->panel->size, FrameControls(frame).LoggingWindow()->GetClientSize());
     ScreenshotIfAsked(*frame, "entry_contest2");
 }
 
@@ -218,7 +218,8 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
     for (const Case& c : cases) {
         Config().cf_ReadOnly = c.readOnly;
         Open(c.contest);
-        EXPECT_EQ(frame->prefixCheck ? frame->prefixCheck->GetLabel() : wxString(), W(c.prefix)) << c.contest;
+        const wxCheckBox* prefixCheck = FrameControls(frame).PrefixCheck();
+        EXPECT_EQ(prefixCheck ? prefixCheck->GetLabel() : wxString(), W(c.prefix)) << c.contest;
         EXPECT_EQ(frame->bandBox != nullptr, c.bandBox) << c.contest;
         EXPECT_EQ(frame->modeBox != nullptr, c.bandBox) << c.contest;
         ASSERT_NE(frame->infoLabel1, nullptr);
@@ -231,7 +232,7 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
             ASSERT_NE(field, nullptr) << c.contest;
             EXPECT_EQ(field->IsEnabled(), c.readOnly == 0) << c.contest;
         }
-        EXPECT_EQ(frame->logQsoButton->IsEnabled(), c.readOnly == 0) << c.contest;
+        EXPECT_EQ(FrameControls(frame).LogQsoButton()->IsEnabled(), c.readOnly == 0) << c.contest;
         Close();
     }
     Config().cf_ReadOnly = 0;
@@ -239,14 +240,13 @@ TEST_F(EntryTest, SetUpVariesByContestAndRecord)
     // A second set-up replaces every contest control and the logging window.
     Open(2);
     frame->callSign->ChangeValue(wxT("OLD"));
-    frame->lgngChild->SetTitle(wxT("old"));
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
+    FrameControls(frame).LoggingWindow()->SetTitle(wxT("old"));
+    frame->RunContestSetupNow();
     PumpEvents(200);
     ASSERT_NE(frame->callSign, nullptr);
     EXPECT_EQ(frame->callSign->GetValue(), wxT(""));
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetTitle(), wxT("Logging Window"));
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetTitle(), wxT("Logging Window"));
     EXPECT_EQ(std::count_if(OpenChildren.begin(), OpenChildren.end(),
                             [](wxWindow* w) { return dynamic_cast<LgngChild*>(w) != nullptr; }),
               1);
@@ -327,7 +327,7 @@ TEST_F(EntryTest, TypedContactReachesTheContestExactlyAndEscClears)
     FocusOn(frame->callSign);
     Type("zl2aa");
     wxUIActionSimulator sim;
-    sim.MouseMove(frame->logQsoButton->GetScreenPosition() + wxPoint(10, 10));
+    sim.MouseMove(FrameControls(frame).LogQsoButton()->GetScreenPosition() + wxPoint(10, 10));
     PumpEvents(50);
     sim.MouseClick();
     PumpEvents(200);
@@ -387,7 +387,7 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
 
     // With "VK" ticked an area digit and a suffix stay as typed in the
     // field, and are logged (and looked up) with the prefix.
-    frame->prefixCheck->SetValue(true);
+    FrameControls(frame).PrefixCheck()->SetValue(true);
     FocusOn(frame->callSign);
     Type("3");
     EXPECT_EQ(frame->callSign->GetValue(), wxT("3"));
@@ -395,9 +395,9 @@ TEST_F(EntryTest, EnterWalkSpecialKeysAndTheFieldRules)
     Type("abc");
     EXPECT_EQ(frame->callSign->GetValue(), wxT("3ABC"));
     EXPECT_EQ(frame->CallToLog(), wxT("VK3ABC"));
-    frame->prefixCheck->SetValue(false);
+    FrameControls(frame).PrefixCheck()->SetValue(false);
     EXPECT_EQ(frame->CallToLog(), wxT("3ABC"));
-    frame->prefixCheck->SetValue(true);
+    FrameControls(frame).PrefixCheck()->SetValue(true);
     frame->callSign->ChangeValue(wxEmptyString);
     // Program writes do not run the field rules.
     Shell().RefreshPending = 0;
@@ -475,7 +475,7 @@ TEST_F(EntryTest, LoggingWindowBoxesForTheCallBeingEntered)
     // Three earlier contacts of the call, the current time 10:00 UTC.
     Shell().NowDateTime = wxDateTime(5, wxDateTime::Jan, 2020, 10, 0, 0);
     Shell().NowDateTime.MakeFromTimezone(wxDateTime::UTC);
-    LgngPanel* panel = frame->lgngChild->panel;
+    LgngPanel* panel = FrameControls(frame).LoggingWindow()->panel;
     ASSERT_NE(panel, nullptr);
     struct Row {
         const char *band, *mode, *time, *sent, *rcvd, *name, *heading;
@@ -509,27 +509,28 @@ TEST_F(EntryTest, LoggingWindowBoxesForTheCallBeingEntered)
     EXPECT_NE(text.Find(wxT("Lctr:  QF33  (Brng: 310)\n")), wxNOT_FOUND) << text;
     EXPECT_EQ(text.Find(wxT(":22")), wxNOT_FOUND) << text;  // no seconds
     // The can-work list: 70 cm now, 2 m in 75 minutes, 6 m in 119.
-    ASSERT_NE(frame->canWorkLabel, nullptr);
-    EXPECT_EQ(frame->canWorkLabel->GetLabel(), wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
-    EXPECT_EQ(frame->canWorkLabel->GetPosition(), wxPoint(10, y - 50));
-    EXPECT_EQ(frame->canWorkBands.GetCount(), 3u);
+    ASSERT_NE(FrameControls(frame).CanWorkLabel(), nullptr);
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetLabel(),
+              wxT("Can Work on Bands (in):\n70cm(now) 2m(75) 6m(119) "));
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel()->GetPosition(), wxPoint(10, y - 50));
+    EXPECT_EQ(FrameControls(frame).CanWorkBands().GetCount(), 3u);
 
     // The network status, without the arrival stamps.
     panel->ShowNetStatus(150, {wxT("STN1 SSB  2 m  144200(12)"), wxT("STN2 CW  70 cm  (59)")}, wxT("test"));
-    ASSERT_NE(frame->netStatusText, nullptr);
-    EXPECT_EQ(frame->netStatusLabel->GetLabel(), wxT("N/w Group Status"));
-    EXPECT_EQ(frame->netStatusText->GetValue(), wxT("\nSTN1 SSB  2 m  144200\nSTN2 CW  70 cm  "));
+    ASSERT_NE(FrameControls(frame).NetStatusText(), nullptr);
+    EXPECT_EQ(FrameControls(frame).NetStatusLabel()->GetLabel(), wxT("N/w Group Status"));
+    EXPECT_EQ(FrameControls(frame).NetStatusText()->GetValue(), wxT("\nSTN1 SSB  2 m  144200\nSTN2 CW  70 cm  "));
     panel->ShowNetStatus(150, {}, wxT("test"));
-    EXPECT_EQ(frame->netStatusText->GetValue(), wxT(""));  // refilled: one empty line
+    EXPECT_EQ(FrameControls(frame).NetStatusText()->GetValue(), wxT(""));  // refilled: one empty line
     ScreenshotIfAsked(*frame, "entry_other_contacts");
-    ScreenshotIfAsked(*frame->lgngChild, "entry_logging_window");
+    ScreenshotIfAsked(*FrameControls(frame).LoggingWindow(), "entry_logging_window");
 
     // The next redraw removes the boxes; the painter builds them again.
     frame->RequestRefresh(false, wxT("test"));
     Tick();
     EXPECT_EQ(frame->otherText, nullptr);
-    EXPECT_EQ(frame->canWorkLabel, nullptr);
-    EXPECT_EQ(frame->netStatusText, nullptr);
+    EXPECT_EQ(FrameControls(frame).CanWorkLabel(), nullptr);
+    EXPECT_EQ(FrameControls(frame).NetStatusText(), nullptr);
     EXPECT_EQ(painted, 2);
 }
 
@@ -537,12 +538,12 @@ TEST_F(EntryTest, LoggingWindowRefusesCloseAndKeepsItsPlace)
 {
     settings->Write(ShellKey::LgngWindow, wxT("X 600 Y 20 W 300 H 380"));
     Open(2);
-    LgngChild* child = frame->lgngChild;
+    LgngChild* child = FrameControls(frame).LoggingWindow();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetSize(), wxSize(300, 380));
     EXPECT_FALSE(child->Close());  // the operator cannot close it
     PumpEvents(100);
-    EXPECT_EQ(frame->lgngChild, child);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow(), child);
 
     // A resize replaces the panel and asks for a grid-only redraw.
     Shell().RefreshPending = 0;
@@ -556,11 +557,10 @@ TEST_F(EntryTest, LoggingWindowRefusesCloseAndKeepsItsPlace)
 
     // A new contest set-up opens the new logging window where the old one
     // was left.
-    wxTimerEvent setup(frame->setupTimer);
-    frame->ContestSetup(setup);
+    frame->RunContestSetupNow();
     PumpEvents(200);
-    ASSERT_NE(frame->lgngChild, nullptr);
-    EXPECT_EQ(frame->lgngChild->GetSize(), wxSize(320, 400));
+    ASSERT_NE(FrameControls(frame).LoggingWindow(), nullptr);
+    EXPECT_EQ(FrameControls(frame).LoggingWindow()->GetSize(), wxSize(320, 400));
 
     // At the end it writes its place, counted from the main window's log
     // area (x above 500 was put back to 0).

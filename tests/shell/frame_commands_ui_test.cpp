@@ -17,6 +17,7 @@
 #include "core/shell_state.h"
 #include "support/message_box_keys_ui.h"
 #include "support/program_session_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/simulated_keys_ui.h"
 #include "support/test_support.h"
@@ -52,6 +53,13 @@ struct Row {
 
 std::string S(const wxString& s) { return std::string(s.utf8_str()); }
 
+// The buttons a recall holds back until Log QSO or Clear ends it.
+std::vector<wxButton*> RecallHeldButtons(const QuonFrame& frame)
+{
+    const QuonFrameTestAccess controls(frame);
+    return {controls.RecallButton(), controls.ViewLogButton(), controls.EditQsoButton(), controls.ConfigButton()};
+}
+
 // Set Serial's dialog while it runs modally, null before.
 SetSerialDialog* ShownSetSerialDialog()
 {
@@ -84,7 +92,7 @@ protected:
                    S(f.nameCmnt->GetValue()));
             ++Shell().NextSerial;
             Shell().RecallPending = 0;
-            for (wxButton* b : {f.recallButton, f.viewLogButton, f.editQsoButton, f.configButton})
+            for (wxButton* b : RecallHeldButtons(f))
                 if (b)
                     b->Enable();
             return true;
@@ -103,7 +111,7 @@ protected:
     {
         if (!frame)
             return;
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Destroy();
         frame = nullptr;
         PumpEvents(50);
@@ -119,7 +127,7 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Show();
         PumpEvents(300);
         return frame;
@@ -255,7 +263,7 @@ TEST_F(FrameCommandsTest, RecallCorrectAndLogAgainThenRecallAndCloseRestores)
     EXPECT_EQ(Shell().NextSerial, 3);  // sent again with its own number
     EXPECT_EQ(frame->infoLabel1->GetLabel(), W("0 0 3"));
     EXPECT_EQ(Rows(), std::vector<Row>(logged.begin(), logged.begin() + 2));
-    for (wxButton* b : {frame->recallButton, frame->viewLogButton, frame->editQsoButton, frame->configButton})
+    for (wxButton* b : RecallHeldButtons(*frame))
         EXPECT_FALSE(b->IsEnabled());
     // The recalled call is offered whole: the first key typed replaces it;
     // the walk (Tab acts at once) offers the sent and received values the
@@ -308,7 +316,7 @@ TEST_F(FrameCommandsTest, ClearOfAPendingRecallAsksAndOnYesDiscardsIt)
     EXPECT_EQ(asker.asked[0].caption, W("QSO Recall"));
     EXPECT_EQ(frame->callSign->GetValue(), W("VK3CD"));
     EXPECT_TRUE(HasPendingRecall());
-    EXPECT_FALSE(frame->recallButton->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).RecallButton()->IsEnabled());
 
     // Yes: the entry is emptied and the recalled contact is given up.
     asker.Queue(Answer::Yes);
@@ -319,7 +327,7 @@ TEST_F(FrameCommandsTest, ClearOfAPendingRecallAsksAndOnYesDiscardsIt)
     EXPECT_FALSE(HasPendingRecall());
     EXPECT_EQ(Shell().RecallPending, 0);
     EXPECT_EQ(Shell().NextSerial, 2);  // back to the log's sequence
-    for (wxButton* b : {frame->recallButton, frame->viewLogButton, frame->editQsoButton, frame->configButton})
+    for (wxButton* b : RecallHeldButtons(*frame))
         EXPECT_TRUE(b->IsEnabled());
     Close();
     EXPECT_EQ(Rows().size(), 1u);  // nothing put back at the close
@@ -521,8 +529,7 @@ TEST_F(FrameCommandsTest, TabInSetSerialsFieldStaysInTheDialog)
             XdoTool({"key", focusAfterTab.size() == 4 ? "shift+Tab" : "Tab"});
             PumpEvents(KeyPace);
             for (int tick = 0; tick < 3; ++tick) {
-                wxTimerEvent event(frame->tickTimer);
-                frame->OnTimer(event);
+                frame->QueueTick();
                 PumpEvents(50);
             }
             focusAfterTab.push_back(DialogControlWithFocus(*dialog));

@@ -22,6 +22,7 @@
 #include "core/shell_state.h"
 #include "shell/shell_texts.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
 
@@ -307,7 +308,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             frame = nullptr;
         }
@@ -335,15 +336,12 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks
+        frame->StopTicking();  // the test runs the ticks
         return frame;
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
 
     // The configuration dialog for a record of `contest` in a contest folder.
@@ -424,7 +422,7 @@ TEST_F(HelpBookUi, MainWindowHelpAndF1ShowTheContents)
     AddBookAsTheProgramDoes();
     EXPECT_EQ(HelpController->GetFrame(), nullptr);  // nothing shown before it is asked for
 
-    Click(frame->helpButton);
+    Click(FrameControls(frame).HelpButton());
     Shown shown = ShownPage();
     EXPECT_EQ(shown.page, wxT("index.htm"));
     EXPECT_EQ(shown.title, wxT("Quon Help"));

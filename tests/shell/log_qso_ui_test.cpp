@@ -12,6 +12,7 @@
 #include "contests/entry_dispatch.h"
 #include "core/ctables.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "contests/pocc.h"
 #include "contests/qrphc.h"
 #include "contests/rdc.h"
@@ -152,11 +153,11 @@ TEST_F(RefusalWindowTest, RefusalStaysUntilTheOperatorTypesAgain)
             SetUpPolishDx();
         Shell().NextSerial = 1;
         Open();
-        frame->tickTimer.Start(250);  // the program's own tick, as it runs
+        frame->StartTicking();  // the program's own tick, as it runs
 
         FocusField(frame->callSign);
         TypeKeysAtPace(c.call);
-        ClickAtPace(frame->logQsoButton);
+        ClickAtPace(FrameControls(frame).LogQsoButton());
         PumpEvents(1500);  // six ticks, the refresh after Log QSO among them
 
         EXPECT_EQ(Line1(), W(c.line1));
@@ -232,7 +233,7 @@ protected:
             SetUpPolishDx();
         Shell().NextSerial = 1;
         Open();
-        frame->tickTimer.Start(250);
+        frame->StartTicking();
 
         RetypeAtPace(frame->callSign, "QQQ");
         RetypeAtPace(frame->exchSent, "57");
@@ -261,7 +262,7 @@ TEST_P(RefusalKeepsTheEntry, EveryFieldBoxAndChoiceStays)
         EXPECT_EQ(before[1], "57");  // a report the reset would undo
     }
 
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(750);  // ticks, the refresh after Log QSO among them
 
     EXPECT_TRUE(Rows().empty());
@@ -287,20 +288,20 @@ TEST_F(RefusalWindowTest, MendingOnlyTheCallStoresWhatWasTyped)
     ASSERT_TRUE(BuildDxccDatabase(FixturePath("cty_dx.dat"), dir.file("DXCC.db3"), &error)) << error;
     ScriptedAsker asker;
     Open();
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     RetypeAtPace(frame->callSign, "QQQ");
     RetypeAtPace(frame->exchSent, "57");
     RetypeAtPace(frame->nmbRcvd, "58012");
     PickRadio(frame->workedTypeBox, frame->workedTypeBox->FindString(wxT("O"), true));
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     ASSERT_TRUE(Rows().empty());
 
     // A new call, and the name typed again.
     RetypeAtPace(frame->callSign, "vk3xyz");
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_EQ(rows.size(), 1u) << Line1() << " / " << Line2();
@@ -327,11 +328,11 @@ TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
     ASSERT_EQ(Rows().size(), 1u) << Line1() << " / " << Line2();
     Select(frame->bandBox, " 40 m ");
     Enter("");
-    frame->tickTimer.Start(250);
+    frame->StartTicking();
     RetypeAtPace(frame->callSign, "ab");
     RetypeAtPace(frame->nmbRcvd, "58012");
     RetypeAtPace(frame->nameCmnt, "Ted");
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     ASSERT_EQ(Rows().size(), 1u);
 
@@ -341,7 +342,7 @@ TEST_F(RefusalWindowTest, MendingTheCallKeepsTheNameTyped)
     PumpEvents(500);
     EXPECT_EQ(frame->callSign->GetValue(), W("VK3AB"));
     EXPECT_EQ(frame->nameCmnt->GetValue(), W("Ted"));
-    ClickAtPace(frame->logQsoButton);
+    ClickAtPace(FrameControls(frame).LogQsoButton());
     PumpEvents(500);
     const std::vector<StoredRow> rows = Rows();
     ASSERT_EQ(rows.size(), 2u) << Line1() << " / " << Line2();

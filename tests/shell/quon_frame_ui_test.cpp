@@ -10,6 +10,7 @@
 #include "core/label_ui.h"
 #include "shell/quon_frame_ui.h"
 #include "core/shell_state.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 #include "support/test_support.h"
 #include "support/ui_test_support.h"
@@ -42,7 +43,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             PumpEvents(50);
         }
@@ -62,13 +63,12 @@ protected:
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the tests run the ticks themselves
+        frame->StopTicking();  // the tests run the ticks themselves
         return frame;
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
+        frame->QueueTick();
     }
     void Idle()
     {
@@ -104,9 +104,9 @@ TEST_F(FrameTest, BuildsItsButtonsAndComposesTheTitleOfALoadedContest)
         EXPECT_EQ(w->GetLabel(), wxString::FromUTF8(c.label));
         EXPECT_TRUE(w->IsEnabled()) << c.label;
     }
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 410));
-    EXPECT_EQ(LabelOf(frame->f2Hint), wxT("< F2 >"));
-    EXPECT_EQ(frame->masterDbLabel, nullptr);  // a local database shows no label
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(10, 410));
+    EXPECT_EQ(LabelOf(FrameControls(frame).F2Hint()), wxT("< F2 >"));
+    EXPECT_EQ(FrameControls(frame).MasterDbLabel(), nullptr);  // a local database shows no label
     EXPECT_NE(FontWindow, nullptr);
 }
 
@@ -114,20 +114,20 @@ TEST_F(FrameTest, ReadOnlyLinkAndContestVariantsOfTheButtons)
 {
     Config().cf_ReadOnly = 1;
     Open(26, "Mstr");
-    EXPECT_FALSE(frame->editQsoButton->IsEnabled());
-    EXPECT_FALSE(frame->logQsoButton->IsEnabled());
-    EXPECT_FALSE(frame->recallButton->IsEnabled());
-    EXPECT_FALSE(frame->workedListButton->IsEnabled());  // contest 26
-    EXPECT_EQ(LabelOf(frame->masterDbLabel), wxT("Master Database"));
+    EXPECT_FALSE(FrameControls(frame).EditQsoButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).LogQsoButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).RecallButton()->IsEnabled());
+    EXPECT_FALSE(FrameControls(frame).WorkedListButton()->IsEnabled());  // contest 26
+    EXPECT_EQ(LabelOf(FrameControls(frame).MasterDbLabel()), wxT("Master Database"));
     frame->Destroy();
     frame = nullptr;
     PumpEvents(20);
 
     Config().cf_ReadOnly = 0;
     Open(9);  // the Portable Operations Challenge: a smaller Recall Last, no hint
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(10, 390));
-    EXPECT_EQ(frame->recallButton->GetSize(), wxSize(90, 30));
-    EXPECT_EQ(frame->f2Hint, nullptr);
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(10, 390));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetSize(), wxSize(90, 30));
+    EXPECT_EQ(FrameControls(frame).F2Hint(), nullptr);
 }
 
 TEST_F(FrameTest, TenRefreshRequestsWithinOneTickGiveOneRedraw)
@@ -167,10 +167,10 @@ TEST_F(FrameTest, TickShowsTheUtcClockAndSkipsTheRestWhileTheSetUpRuns)
     Idle();
     EXPECT_EQ(frame->manualDate, wxT("2026-03-07"));
     EXPECT_EQ(frame->manualTime, wxT("09:05:04"));
-    EXPECT_EQ(frame->timeLabel->GetLabel(), wxT("09:05:04"));
-    EXPECT_EQ(frame->dateLabel->GetLabel(), wxT("03/07/26"));
+    EXPECT_EQ(FrameControls(frame).TimeLabel()->GetLabel(), wxT("09:05:04"));
+    EXPECT_EQ(FrameControls(frame).DateLabel()->GetLabel(), wxT("03/07/26"));
     const int width = DrawnTextWidth(frame->entryPanel, wxT("03/07/26"), *Font13Bold);
-    EXPECT_EQ(frame->dateLabel->GetPosition(), wxPoint(190 - width / 2, 45));
+    EXPECT_EQ(FrameControls(frame).DateLabel()->GetPosition(), wxPoint(190 - width / 2, 45));
     EXPECT_EQ(Shell().NowDateTime.Format(wxT("%H:%M:%S"), wxDateTime::UTC), wxT("09:05:04"));
     EXPECT_EQ(Shell().UtcNow.day, 7);
 
@@ -181,7 +181,7 @@ TEST_F(FrameTest, TickShowsTheUtcClockAndSkipsTheRestWhileTheSetUpRuns)
     frame->RequestRefresh(false, wxT("FrameTest"));
     Tick();
     Idle();
-    EXPECT_EQ(frame->timeLabel->GetLabel(), wxT("09:05:05"));
+    EXPECT_EQ(FrameControls(frame).TimeLabel()->GetLabel(), wxT("09:05:05"));
     EXPECT_EQ(frame->RedrawCount(), redraws);
     // Within the same second the every-tick steps run again.
     clock.now += 250;
@@ -198,10 +198,10 @@ TEST_F(FrameTest, WideWindowMovesRecallLastBesideTheEntryStrip)
     PumpEvents(50);
     frame->LayoutForSize();
     ASSERT_EQ(frame->GetClientSize(), wxSize(1000, 600));
-    EXPECT_EQ(frame->recallButton->GetParent(), frame->bottomLeftPanel);
-    EXPECT_EQ(frame->recallButton->GetPosition(), wxPoint(5, 35));
-    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall Last"));
-    EXPECT_EQ(frame->f2Hint->GetPosition(), wxPoint(0, 90));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetParent(), FrameControls(frame).BottomLeftPanel());
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetPosition(), wxPoint(5, 35));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetLabel(), wxT("Recall Last"));
+    EXPECT_EQ(FrameControls(frame).F2Hint()->GetPosition(), wxPoint(0, 90));
     EXPECT_EQ(WideEntryLayout, 1);
     EXPECT_EQ(frame->entryPanel->GetRect(), wxRect(100, 490, 800, 110));
     EXPECT_EQ(frame->layoutBottom, 465);
@@ -211,8 +211,8 @@ TEST_F(FrameTest, WideWindowMovesRecallLastBesideTheEntryStrip)
     frame->SetClientSize(998, 600);
     PumpEvents(50);
     frame->LayoutForSize();
-    EXPECT_EQ(frame->recallButton->GetParent(), frame->leftPanel);
-    EXPECT_EQ(frame->recallButton->GetLabel(), wxT("Recall last"));
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetParent(), frame->leftPanel);
+    EXPECT_EQ(FrameControls(frame).RecallButton()->GetLabel(), wxT("Recall last"));
     EXPECT_EQ(WideEntryLayout, 0);
 
     frame->SetClientSize(700, 400);  // laid out as 800 x 500
@@ -270,7 +270,7 @@ TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
     ASSERT_FALSE(KeptGroupsCountedAsideDone()) << "no count made aside";
 
     const auto closing = std::chrono::steady_clock::now();
-    frame->tickTimer.Stop();
+    frame->StopTicking();
     frame->Destroy();
     frame = nullptr;
     PumpEvents(50);  // the frame goes
@@ -309,12 +309,13 @@ TEST_F(FrameTest, PostContestClockSpinButtonsLeaveTheTextsWhole)
     Shell().PostContestMode = 1;
     frame->RunPeriodicDuty(21);
     PumpEvents(300);
-    ASSERT_NE(frame->dateLabel, nullptr);
-    ASSERT_NE(frame->timeLabel, nullptr);
-    wxWindow* spins[] = {frame->dateSpin, frame->hourSpin, frame->minuteSpin};
+    const QuonFrameTestAccess controls(*frame);
+    ASSERT_NE(controls.DateLabel(), nullptr);
+    ASSERT_NE(controls.TimeLabel(), nullptr);
+    wxWindow* spins[] = {controls.DateSpin(), controls.HourSpin(), controls.MinuteSpin()};
     for (wxWindow* spin : spins) {
         ASSERT_NE(spin, nullptr);
-        for (wxWindow* text : {static_cast<wxWindow*>(frame->dateLabel), static_cast<wxWindow*>(frame->timeLabel)})
+        for (wxWindow* text : {static_cast<wxWindow*>(controls.DateLabel()), static_cast<wxWindow*>(controls.TimeLabel())})
             EXPECT_FALSE(spin->GetRect().Intersects(text->GetRect()))
                 << "spin at " << spin->GetRect().x << "," << spin->GetRect().y << " " << spin->GetRect().width << "x"
                 << spin->GetRect().height << " over \"" << text->GetLabel() << "\" at " << text->GetRect().x << ","

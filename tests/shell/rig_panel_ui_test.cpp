@@ -14,6 +14,7 @@
 #include "hardware/rigctld.h"
 #include "contests/frame_helpers_ui.h"
 #include "support/operator_events_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -303,7 +304,7 @@ TEST_F(RigWindowTest, MisbehavingServerNeverStopsTheTick)
         At(wxString::Format(wxT("2026-08-15 08:00:%02d"), second++).utf8_str());
         Tick();
         EXPECT_EQ(frame->TickRuns(), runs + 1);
-        EXPECT_EQ(frame->timeLabel->GetLabel(), wxString::Format(wxT("08:00:%02d"), second - 1));
+        EXPECT_EQ(FrameControls(frame).TimeLabel()->GetLabel(), wxString::Format(wxT("08:00:%02d"), second - 1));
 
         ASSERT_TRUE(WaitFor([] { return RigLink()->Rig1().Status() != 4; }, 5000));
         Tick();

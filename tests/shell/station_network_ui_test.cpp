@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->tickTimer.Stop();
+            frame->StopTicking();
             frame->Destroy();
             PumpEvents(50);
         }
@@ -82,7 +82,7 @@ protected:
         Shell().ContestFolder = dir.wxPath();
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon (Ver 4.13.1)"), wxPoint(0, 0), wxSize(850, 650),
                               wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the test runs the ticks itself
+        frame->StopTicking();  // the test runs the ticks itself
         return frame;
     }
 

@@ -107,7 +107,7 @@ protected:
         Shell().ContestNumber = contest;
         Shell().ConfigLoaded = 1;
         frame = new QuonFrame(nullptr, wxID_ANY, wxT("Quon"), wxPoint(0, 0), wxSize(850, 650), wxDEFAULT_FRAME_STYLE);
-        frame->tickTimer.Stop();  // the tests run the ticks themselves
+        frame->StopTicking();  // the tests run the ticks themselves
         frame->Show();
         Tick();
         return frame;
@@ -116,17 +116,14 @@ protected:
     {
         if (!frame)
             return;
-        frame->tickTimer.Stop();
+        frame->StopTicking();
         frame->Close(true);
         frame = nullptr;
         PumpEvents(80);
     }
     void Tick()
     {
-        wxTimerEvent tick(frame->tickTimer);
-        frame->OnTimer(tick);
-        wxIdleEvent idle;
-        frame->OnIdle(idle);
+        frame->RunTickNow();
     }
     // Presses a log window's button on the main window and waits for its
     // panel and what it reads of the log.

@@ -2,6 +2,7 @@
 #include "shell/child_place_ui.h"
 #include "shell/logging_ui.h"
 #include "support/program_session_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 
 #include <gtk/gtk.h>
 #include <wx/grid.h>
@@ -354,9 +355,10 @@ protected:
     // summary boxes.
     void ExpectStripsUncovered(const std::string& what)
     {
-        const wxWindow* strips[] = {frame->topPanel,   frame->leftPanel,       frame->entryPanel,
-                                    frame->rightPanel, frame->bottomLeftPanel, frame->bottomRightPanel};
-        wxTopLevelWindow* children[] = {frame->lgngChild, VLogWindow(), WrkdWindow(), StatWindow()};
+        const QuonFrameTestAccess controls(*frame);
+        const wxWindow* strips[] = {controls.TopPanel(), frame->leftPanel,           frame->entryPanel,
+                                    frame->rightPanel,   controls.BottomLeftPanel(), frame->bottomRightPanel};
+        wxTopLevelWindow* children[] = {FrameControls(frame).LoggingWindow(), VLogWindow(), WrkdWindow(), StatWindow()};
         for (wxTopLevelWindow* child : children) {
             ASSERT_NE(child, nullptr) << what;
             const wxRect outer = OuterRect(child);
@@ -373,8 +375,11 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < 40 && !(PanelsReady() && frame->lgngChild && frame->lgngChild->IsShownOnScreen());
-             ++i)
+        const auto loggingWindowShown = [this] {
+            const LgngChild* window = FrameControls(frame).LoggingWindow();
+            return window && window->IsShownOnScreen();
+        };
+        for (int i = 0; i < 40 && !(PanelsReady() && loggingWindowShown()); ++i)
             PumpEvents(25);
         PumpEvents(600);  // the window manager puts the frames round them
     }

@@ -1,4 +1,5 @@
 #include "log_windows_fixture_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/checkbox.h>
@@ -33,7 +34,7 @@ TEST_F(StatWindowTest, ChartOfTheRemembranceDayWithItsBandChoiceAndScale)
     Press(LogWindow::Stat);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(StatWindow()->GetTitle(), wxT("Statistics Window"));
-    EXPECT_EQ(frame->statisticsButton->GetBackgroundColour(), *wxWHITE);
+    EXPECT_EQ(FrameControls(frame).StatisticsButton()->GetBackgroundColour(), *wxWHITE);
     ASSERT_NE(Panel()->heading, nullptr);
     EXPECT_EQ(Panel()->heading->GetLabelText(), wxT("Contacts(Red) & Scaled Points(Green) per Hour"));
     ASSERT_NE(Panel()->bandBox, nullptr);

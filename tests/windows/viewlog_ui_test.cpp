@@ -1,5 +1,6 @@
 #include "log_windows_fixture_ui.h"
 #include "shell/child_place_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/grid.h>
@@ -45,7 +46,7 @@ TEST_F(VLogWindowTest, ShowsTheLogWithTheContestsColumnsAndFilters)
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Shell().VLogOpen, 1);
     EXPECT_EQ(VLogWindow()->GetTitle(), wxT("All Log Window"));
-    EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), wxColour(wxT("YELLOW GREEN")));
+    EXPECT_EQ(FrameControls(frame).AllLogButton()->GetBackgroundColour(), wxColour(wxT("YELLOW GREEN")));
     wxGrid* grid = Panel()->grid;
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(frame->AllLogGrid(), grid);
@@ -126,7 +127,7 @@ TEST_F(VLogWindowTest, ChoicesAndPlaceSurviveAResizeAndAReopen)
     Press(LogWindow::VLog);
     PumpEvents(50);
     EXPECT_EQ(Shell().VLogOpen, 0);
-    EXPECT_EQ(frame->allLogButton->GetBackgroundColour(), frame->ButtonColour());
+    EXPECT_EQ(FrameControls(frame).AllLogButton()->GetBackgroundColour(), frame->ButtonColour());
     EXPECT_EQ(settings->Read(Key::VLogWindow), wxT("X 5 Y 30 W 860 H 560"));
     Press(LogWindow::VLog);
     ASSERT_NE(Panel(), nullptr);

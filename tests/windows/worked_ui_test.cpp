@@ -1,4 +1,5 @@
 #include "log_windows_fixture_ui.h"
+#include "support/quon_frame_test_access_ui.h"
 #include "support/screenshot_ui.h"
 
 #include <wx/button.h>
@@ -37,7 +38,7 @@ TEST_F(WrkdWindowTest, FieldDayListMarksTheCurrentBlockAndExportsBothFiles)
     Press(LogWindow::Wrkd);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(WrkdWindow()->GetTitle(), wxT("Worked Stations List"));
-    EXPECT_EQ(frame->workedListButton->GetBackgroundColour(), wxColour(wxT("AQUAMARINE")));
+    EXPECT_EQ(FrameControls(frame).WorkedListButton()->GetBackgroundColour(), wxColour(wxT("AQUAMARINE")));
     wxGrid* grid = Panel()->grid;
     ASSERT_NE(grid, nullptr);
 
