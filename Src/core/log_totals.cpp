@@ -493,9 +493,6 @@ std::optional<AsideStamp> ReadAsideStamp(wxSQLite3Database& db)
     return AsideStamp{state->opening, state->dataVersion, OwnCommitsSoFar(), StaleGeneration.load()};
 }
 
-// The guard made first on the calling thread, while it lives: the reads
-// handed no guard take it.
-thread_local LastKnownKeptGroups* LastKnownOfThread = nullptr;
 // The log the count made aside (or under way) began from.
 std::optional<AsideStamp> CountedAsideFrom;
 
@@ -770,16 +767,10 @@ struct LastKnownKeptGroups::Asked {
     std::optional<AsideStamp> from;
 };
 
-LastKnownKeptGroups::LastKnownKeptGroups() : asked_(std::make_unique<Asked>())
-{
-    if (!LastKnownOfThread)
-        LastKnownOfThread = this;
-}
+LastKnownKeptGroups::LastKnownKeptGroups() : asked_(std::make_unique<Asked>()) {}
 
 LastKnownKeptGroups::~LastKnownKeptGroups()
 {
-    if (LastKnownOfThread == this)
-        LastKnownOfThread = nullptr;
     if (asked_->groupings.empty() || !asked_->from || !Aside.Done())
         return;  // a count under way asks for a read when it is over
     const std::optional<LogFileIdentity> file = LogFileToReadAside();
@@ -921,8 +912,6 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
                          const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group,
                          LastKnownKeptGroups* lastKnown)
 {
-    if (!lastKnown)
-        lastKnown = LastKnownOfThread;
     bool kept = false;
     {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(KeptPresentSql));
