@@ -255,7 +255,7 @@ const KeptGrouping CountsGrouping{
 
 std::vector<KeptGrouping> AlFirstGridGroupings() { return {CountsGrouping}; }
 
-AlCounts AlCount(wxSQLite3Database& db)
+AlCounts AlCount(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     AlCounts counts;
     ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
@@ -278,7 +278,7 @@ AlCounts AlCount(wxSQLite3Database& db)
             break;
         }
         counts.points[band] += points;
-    });
+    }, lastKnown);
     return counts;
 }
 
@@ -485,7 +485,7 @@ AlGridModel ReadAlGrid(wxSQLite3Database& db, const AlGridInput& input, std::vec
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     else if (haveLog)
-        m.counts = AlCount(db);
+        m.counts = AlCount(db, input.lastKnown);
 
     const QsoStatus status =
         m.callEntered ? AlJudge(db, m.enteredBase, input.band, input.mode, now) : QsoStatus::Counts;

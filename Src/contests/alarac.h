@@ -148,7 +148,7 @@ struct AlCounts {
     int cw[6] = {}, phone[6] = {}, voip[6] = {};  // per entry of ALBandList
     std::int64_t points[6] = {};
 };
-AlCounts AlCount(wxSQLite3Database& db);
+AlCounts AlCount(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // The score box: "QSOs:\n  %5d\n\nScore:\n   %9d".
 wxString AlScoreText(const AlCounts& counts);
 
@@ -188,6 +188,9 @@ struct AlGridInput {
     bool timeToGo = false;
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct AlGridModel {

@@ -7,6 +7,7 @@
 #include "contests/alarac.h"
 #include "contests/contest_descriptor.h"
 #include "contests/contest_grid_ui.h"
+#include "contests/grid_host_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/edit_form_ui.h"
 #include "contests/entry_screen_ui.h"
@@ -141,6 +142,7 @@ public:
             ShowMessageLines(screen, wxString(), wxString());
 
         AlGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.nameText = screen.fields.nameCmnt ? screen.fields.nameCmnt->GetValue() : wxString();

@@ -230,7 +230,7 @@ std::vector<KeptGrouping> ArFirstGridGroupings()
     return groupings;
 }
 
-ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
+ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     ArWorkedCodes codes;
     const DxParams& params = ArParams();
@@ -244,7 +244,7 @@ ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db)
         for (std::size_t i = 0; i < params.bands.size(); ++i)
             if (band == T(params.bands[i]))
                 codes.bands[i].insert(code);
-    });
+    }, lastKnown);
     return codes;
 }
 

@@ -93,7 +93,7 @@ ArStateLine ArStateProvLine(const wxString& receivedText);
 struct ArWorkedCodes {
     std::vector<std::set<wxString>> bands;
 };
-ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db);
+ArWorkedCodes ArWorkedCodesOf(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // A code is a Canadian province (whole code of CanadaProvCodes); any other
 // is a US state.
 bool ArIsProvince(const wxString& code);

@@ -43,7 +43,8 @@ public:
     void PaintGrid(GridHost& grid, const PanelRoles& screen) override
     {
         const ArWorkedCodes codes = ReadGridModel<ArWorkedCodes>(
-            ArSourceName, __LINE__, [](wxSQLite3Database& db) { return ArWorkedCodesOf(db); }, [](ArWorkedCodes&) {});
+            ArSourceName, __LINE__, [&grid](wxSQLite3Database& db) { return ArWorkedCodesOf(db, grid.lastKnown); },
+            [](ArWorkedCodes&) {});
         const ArTypedGrid typed(DxCountryPickOf(screen).text, codes);
         const bool wve = ArWveStation(Config());
         PaintDxGrid(grid, screen, typed.grid, ArSummaryHeader(Config()), wxT("ArPanel::PaintGrid"));

@@ -676,10 +676,10 @@ ContactListing BandListing(const wxString& band, const TimeRange& range, int tab
     return l;
 }
 
-std::size_t KeptLogCount(wxSQLite3Database& db)
+std::size_t KeptLogCount(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     std::int64_t n = 0;
-    for (const LogTotalsGroup& g : ReadLogTotals(db))
+    for (const LogTotalsGroup& g : ReadLogTotals(db, lastKnown))
         n += g.contacts;
     return static_cast<std::size_t>(n);
 }
@@ -726,13 +726,16 @@ std::vector<KeptGrouping> FirstGridGroupings(const ContestDescriptor& described)
     return groupings;
 }
 
-std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band)
+std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band, LastKnownKeptGroups* lastKnown)
 {
     std::size_t n = 0;
-    ReadKeptGroups(db, GridBandsGrouping(), [&n, &band](wxSQLite3ResultSet& rows) {
-        if (!rows.IsNull(0) && ColumnText(rows, 0) == band)
-            n += static_cast<std::size_t>(rows.GetInt64(1).GetValue());
-    });
+    ReadKeptGroups(
+        db, GridBandsGrouping(),
+        [&n, &band](wxSQLite3ResultSet& rows) {
+            if (!rows.IsNull(0) && ColumnText(rows, 0) == band)
+                n += static_cast<std::size_t>(rows.GetInt64(1).GetValue());
+        },
+        lastKnown);
     return n;
 }
 
@@ -849,9 +852,11 @@ TypedReadCache* FreshTypedReadCache(wxSQLite3Database& db)
 }
 
 // The kept counts behind KeptPrefixCount and KeptDayPrefixCount.
-std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed);
+std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed,
+                            LastKnownKeptGroups* lastKnown);
 std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix, const std::optional<ModeMatch>& mode);
+                               const wxString& prefix, const std::optional<ModeMatch>& mode,
+                               LastKnownKeptGroups* lastKnown);
 
 // What `read()` answers for `key`, read once while the log stays the same
 // (kept in the cache's `answers`).  The answer goes with the stamp read
@@ -984,15 +989,17 @@ std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const st
     return ReadOnceWhileLogStays(db, &TypedReadCache::texts, key, read);
 }
 
-std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
+std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed,
+                            LastKnownKeptGroups* lastKnown)
 {
     return ReadOnceWhileLogStays(db, &TypedReadCache::keptPrefixRows, std::make_tuple(band, prefix, timed),
-                                 [&] { return CountKeptPrefix(db, band, prefix, timed); });
+                                 [&] { return CountKeptPrefix(db, band, prefix, timed, lastKnown); });
 }
 
 namespace {
 
-std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed)
+std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed,
+                            LastKnownKeptGroups* lastKnown)
 {
     // Only the groups of the band whose two characters begin with the prefix
     // are read.
@@ -1003,14 +1010,15 @@ std::size_t CountKeptPrefix(wxSQLite3Database& db, const wxString& band, const w
         values.insert(values.begin(), band);
     }
     std::size_t n = 0;
-    ReadKeptGroupsWhere(db, TypedPrefixGrouping(timed), condition, values, [&n](wxSQLite3ResultSet& rows) {
-        n += static_cast<std::size_t>(rows.GetInt64(2).GetValue());
-    });
+    ReadKeptGroupsWhere(
+        db, TypedPrefixGrouping(timed), condition, values,
+        [&n](wxSQLite3ResultSet& rows) { n += static_cast<std::size_t>(rows.GetInt64(2).GetValue()); }, lastKnown);
     return n;
 }
 
 std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix, const std::optional<ModeMatch>& mode)
+                               const wxString& prefix, const std::optional<ModeMatch>& mode,
+                               LastKnownKeptGroups* lastKnown)
 {
     std::string condition = "k0 = ? AND k1 = ? AND substr(k2, 1, " + std::to_string(prefix.length()) + ") = ?";
     std::vector<wxString> values{band, date, prefix};
@@ -1019,20 +1027,21 @@ std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, cons
         values.push_back(mode->mode);
     }
     std::size_t n = 0;
-    ReadKeptGroupsWhere(db, TypedDayPrefixGrouping(), condition, values, [&n](wxSQLite3ResultSet& rows) {
-        n += static_cast<std::size_t>(rows.GetInt64(4).GetValue());
-    });
+    ReadKeptGroupsWhere(
+        db, TypedDayPrefixGrouping(), condition, values,
+        [&n](wxSQLite3ResultSet& rows) { n += static_cast<std::size_t>(rows.GetInt64(4).GetValue()); }, lastKnown);
     return n;
 }
 
 }  // namespace
 
 std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix, const std::optional<ModeMatch>& mode)
+                               const wxString& prefix, const std::optional<ModeMatch>& mode,
+                               LastKnownKeptGroups* lastKnown)
 {
     const wxString modeKey = mode ? (mode->equal ? wxT("=") : wxT("<>")) + mode->mode : wxString();
     return ReadOnceWhileLogStays(db, &TypedReadCache::keptDayPrefixRows, std::make_tuple(band, date, prefix, modeKey),
-                                 [&] { return CountKeptDayPrefix(db, band, date, prefix, mode); });
+                                 [&] { return CountKeptDayPrefix(db, band, date, prefix, mode, lastKnown); });
 }
 
 std::optional<wxString> WholeDayOf(const TimeRange& range)

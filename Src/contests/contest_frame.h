@@ -421,8 +421,10 @@ RowCondition ConditionOf(const ModeMatch& match);
 // whole log (`timed`: of those that WholeLogRange takes).  A short prefix
 // takes much of the log: no count of it.
 inline constexpr std::size_t KeptPrefixLength = 2;
+// With `lastKnown`, a count the log left behind is read as
+// LastKnownKeptGroups tells (as in each kept count below).
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix,
-                            bool timed = false);
+                            bool timed = false, LastKnownKeptGroups* lastKnown = nullptr);
 // The same of the contacts on `band` whose time lies in the day `date`
 // ("yyyy-mm-dd", the range WholeDayOf takes), as StationsBeginningWith lists
 // them within that day, for a prefix of at most KeptDayPrefixLength
@@ -430,7 +432,8 @@ std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const w
 // those that `mode` takes, when given.
 inline constexpr std::size_t KeptDayPrefixLength = 3;
 std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& date,
-                               const wxString& prefix, const std::optional<ModeMatch>& mode = std::nullopt);
+                               const wxString& prefix, const std::optional<ModeMatch>& mode = std::nullopt,
+                               LastKnownKeptGroups* lastKnown = nullptr);
 // The date of a range from "<date> 00:00:00" to "<date> 23:59:59"; nothing
 // for any other range.
 std::optional<wxString> WholeDayOf(const TimeRange& range);
@@ -440,8 +443,8 @@ std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const st
                                                  const std::function<std::vector<wxString>()>& read);
 // From the totals kept with the log (no count of the log): the contacts of
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
-std::size_t KeptLogCount(wxSQLite3Database& db);
-std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band);
+std::size_t KeptLogCount(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
+std::size_t KeptBandCount(wxSQLite3Database& db, const wxString& band, LastKnownKeptGroups* lastKnown = nullptr);
 // The grouping KeptBandCount keeps: the rows of each band the whole-log
 // listing takes.
 const KeptGrouping& GridBandsGrouping();

@@ -415,7 +415,7 @@ const KeptGrouping BandTotalsGrouping{
 };
 
 
-BandCounts CountBands(wxSQLite3Database& db)
+BandCounts CountBands(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     BandCounts counts;
     ReadKeptGroups(db, BandTotalsGrouping, [&counts](wxSQLite3ResultSet& rows) {
@@ -428,20 +428,20 @@ BandCounts CountBands(wxSQLite3Database& db)
         t.cwNotRepeats = rows.GetInt(6);
         t.uncounted = rows.GetInt(7);
         counts.bands.emplace_back(rows.GetAsString(0), t);
-    });
+    }, lastKnown);
     return counts;
 }
 
 }  // namespace
 
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
-                    const wxString& currentBand)
+                    const wxString& currentBand, LastKnownKeptGroups* lastKnown)
 {
     DxTotals totals;
     totals.bands.resize(params.bands.size());
     if (!LogTableExists(db))
         return totals;
-    const BandCounts counts = CountBands(db);
+    const BandCounts counts = CountBands(db, lastKnown);
     const bool every = DxAllBandsCategory(category);
     for (const auto& [band, t] : counts.bands) {
         for (std::size_t i = 0; i < params.bands.size(); ++i)
@@ -577,7 +577,7 @@ DxGridModel ReadDxGridOnce(wxSQLite3Database& db, const DxGridRules& g, const Dx
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     if (!m.callEntered) {
         m.showSummary = true;
-        m.totals = DxTotalsOf(db, params, input.category, input.band);
+        m.totals = DxTotalsOf(db, params, input.category, input.band, input.lastKnown);
         if (g.summary)
             m.summary = g.summary(m.totals, input.band, input.width);
         if (g.score)

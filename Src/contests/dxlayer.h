@@ -286,7 +286,7 @@ bool DxAllBandsCategory(const wxString& category);
 std::vector<KeptGrouping> DxFirstGridGroupings();
 
 DxTotals DxTotalsOf(wxSQLite3Database& db, const DxParams& params, const wxString& category,
-                    const wxString& currentBand);
+                    const wxString& currentBand, LastKnownKeptGroups* lastKnown = nullptr);
 // The multipliers a contest's score counts in a set of totals (a band's, or
 // those in the score): its <XX>Multipliers function.
 using DxMultipliers = int (*)(const DxBandTotals&);
@@ -321,6 +321,9 @@ struct DxGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct DxGridModel {

@@ -69,6 +69,7 @@ int PaintDxGrid(GridHost& panel, const PanelRoles& screen, const DxGridRules& ru
     const TextWidth width = PrepareLogGrid(panel, *frame);
 
     DxGridInput input;
+    input.lastKnown = panel.lastKnown;
     const GridEntry entry = GridEntryOf(*frame);
     SetGridEntry(input, entry, width);
     input.band = entry.band;

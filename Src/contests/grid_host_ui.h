@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class LastKnownKeptGroups;
 struct OtherContact;
 class wxSQLite3Table;
 class wxWindow;
@@ -40,4 +41,7 @@ public:
     wxString canWorkText;       // the can-work label being composed
     int canWorkLength = 0;
     int canWorkY = 0;
+    // While a redraw paints: handed to the reads of the groups kept with
+    // the log, so that none counts the whole log (LastKnownKeptGroups).
+    LastKnownKeptGroups* lastKnown = nullptr;
 };

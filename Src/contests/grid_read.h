@@ -278,7 +278,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
         const bool shortPrefix = wholeBand && typedBase.length() <= KeptPrefixLength && condition.where.empty();
         GridQuery<LoggedContact> q = ContactGridQuery(input, listing, sourceName, cellOf);
         if (shortPrefix)
-            q.total = KeptPrefixCount(db, band, typedBase);
+            q.total = KeptPrefixCount(db, band, typedBase, false, input.lastKnown);
         q.keep = [typedBase, keep](const LoggedContact& c) { return keep(c) && BaseCallBeginsWith(c, typedBase); };
         ReadGridWindow(db, q, m.page, shown);
         return;
@@ -287,7 +287,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
     NarrowListing(listing, condition);
     GridQuery<LoggedContact> q = ContactGridQuery(input, listing, sourceName, cellOf);
     if (wholeLog && condition.where.empty())
-        q.total = KeptBandCount(db, band);
+        q.total = KeptBandCount(db, band, input.lastKnown);
     q.keep = keep;
     ReadGridWindow(db, q, m.page, shown);
 }

@@ -264,7 +264,8 @@ std::size_t WholeLogTypedCount(wxSQLite3Database& db, const wxString& band, cons
 }  // namespace
 
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
-                       const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
+                       const wxString& typedBase, int tableOrder, int rowCount, LastKnownKeptGroups* lastKnown,
+                       const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
                        const std::function<GridCell(const LocatorRow&)>& cellOf, const std::optional<ModeMatch>& mode,
                        const RowCondition& rowsTaken)
@@ -285,12 +286,12 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     if (!rowsTaken.where.empty()) {
         // counted with the listing
     } else if (!typedBase.empty() && typedBase.length() <= KeptDayPrefixLength && WholeDayOf(listed)) {
-        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase, mode);
+        total = KeptDayPrefixCount(db, band, *WholeDayOf(listed), typedBase, mode, lastKnown);
     } else if (!mode && wholeLog) {
         if (typedBase.empty())
-            total = KeptBandCount(db, band);
+            total = KeptBandCount(db, band, lastKnown);
         else if (typedBase.length() <= KeptPrefixLength)
-            total = KeptPrefixCount(db, band, typedBase, true);
+            total = KeptPrefixCount(db, band, typedBase, true, lastKnown);
         else
             total = WholeLogTypedCount(db, band, typedBase);
     }
@@ -347,7 +348,8 @@ const KeptGrouping UncountedLocatorHours{
     "rtrim(ifnull(sql_Status, '')) <> ''",
 };
 
-std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                              LastKnownKeptGroups* lastKnown)
 {
     std::vector<wxString> locators;
     const auto add = [&locators](wxSQLite3ResultSet& group) {
@@ -359,10 +361,10 @@ std::vector<wxString> ReadActivatedLocatorsOn(wxSQLite3Database& db, const wxStr
     // range lies in one of them.
     ReadKeptGroupsWhere(db, LocatorTotalsGrouping,
                         "k0 = ? AND (k2 IS NULL OR k2 BETWEEN substr(?, 1, 10) AND substr(?, 1, 10))",
-                        {band, range.from, range.to}, add);
+                        {band, range.from, range.to}, add, lastKnown);
     ReadKeptGroupsWhere(db, UncountedLocatorHours,
                         "k0 = ? AND (k2 IS NULL OR k2 BETWEEN substr(?, 1, 13) AND substr(?, 1, 13))",
-                        {band, range.from, range.to}, add);
+                        {band, range.from, range.to}, add, lastKnown);
     return locators;
 }
 
@@ -395,13 +397,14 @@ std::vector<KeptGrouping> LocatorFirstGridGroupings(int contest)
     return groupings;
 }
 
-std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range)
+std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          LastKnownKeptGroups* lastKnown)
 {
     return TextsReadOnceWhileLogStays(db, {wxT("activated locators"), band, range.from, range.to},
-                                      [&] { return ReadActivatedLocatorsOn(db, band, range); });
+                                      [&] { return ReadActivatedLocatorsOn(db, band, range, lastKnown); });
 }
 
-LocatorGroups LocatorTotals(wxSQLite3Database& db)
+LocatorGroups LocatorTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     LocatorGroups groups;
     ReadKeptGroups(db, LocatorTotalsGrouping, [&groups](wxSQLite3ResultSet& rs) {
@@ -412,7 +415,7 @@ LocatorGroups LocatorTotals(wxSQLite3Database& db)
         g.digital = rs.GetInt(3) != 0;
         g.qsos = rs.GetInt(4);
         g.points = rs.GetInt64(5).GetValue();
-    });
+    }, lastKnown);
     return groups;
 }
 

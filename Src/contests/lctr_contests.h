@@ -150,9 +150,11 @@ struct LocatorGridModel;
 // `cellOf` (kept by value: the window makes more cells when they are
 // scrolled into view).  LayOutGridModel lays them out.  Only the rows that
 // `mode` and `rowsTaken` take, when given, are listed and counted: every row
-// `keep` takes is one of them.
+// `keep` takes is one of them.  The counts kept with the log are read with
+// `lastKnown` (LastKnownKeptGroups; none: as ever).
 void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxString& band, const TimeRange& range,
-                       const wxString& typedBase, int tableOrder, int rowCount, const char* sourceName,
+                       const wxString& typedBase, int tableOrder, int rowCount, LastKnownKeptGroups* lastKnown,
+                       const char* sourceName,
                        const std::function<bool(const LocatorRow&)>& keep,
                        const std::function<GridCell(const LocatorRow&)>& cellOf,
                        const std::optional<ModeMatch>& mode = std::nullopt, const RowCondition& rowsTaken = {});
@@ -160,8 +162,9 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
 // The activated locators (trailing blanks removed, in small letters) of the
 // contacts on `band` within `range`, and maybe of some others of the same
 // days, from the totals kept with the log; read once while the log stays
-// the same.
-std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range);
+// the same.  With `lastKnown`, as LastKnownKeptGroups tells.
+std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
+                                          LastKnownKeptGroups* lastKnown = nullptr);
 
 // The counted contacts of one station on one band whose time lies in
 // `range`, in time order.
@@ -178,8 +181,8 @@ struct LocatorGroup {
 };
 using LocatorGroups = std::vector<LocatorGroup>;
 // Kept with the log (the grid asks on every paint without a call); nothing
-// without a log table.
-LocatorGroups LocatorTotals(wxSQLite3Database& db);
+// without a log table.  With `lastKnown`, as LastKnownKeptGroups tells.
+LocatorGroups LocatorTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 
 // Everything a locator grid shows.
 struct LocatorGridModel {

@@ -253,14 +253,14 @@ const KeptGrouping& TotalsGrouping()
     return grouping;
 }
 
-MeTotals CountTotals(wxSQLite3Database& db)
+MeTotals CountTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     MeTotals t;
     ReadKeptGroups(db, TotalsGrouping(), [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);
-    });
+    }, lastKnown);
     return t;
 }
 
@@ -268,11 +268,11 @@ MeTotals CountTotals(wxSQLite3Database& db)
 
 std::vector<KeptGrouping> MeFirstGridGroupings() { return {TotalsGrouping()}; }
 
-MeTotals MeScore(wxSQLite3Database& db)
+MeTotals MeScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     if (!LogTableExists(db))
         return MeTotals{};
-    return CountTotals(db);
+    return CountTotals(db, lastKnown);
 }
 
 ScoreBox MeScoreLabels(const MeTotals& totals)
@@ -412,7 +412,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     } else if (haveLog) {
         listing.order = CallOrTimeOrder(input.tableOrder);
         ReadGridWindow(db, ContactGridQuery(input, listing, MeSourceName, cellOf), m.page, shown);
-        m.totals = MeScore(db);
+        m.totals = MeScore(db, input.lastKnown);
     }
 
     if (!m.callEntered) {

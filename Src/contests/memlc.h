@@ -156,7 +156,7 @@ struct MeTotals {
     int multipliers = 0;       // keys on counted contacts
     std::int64_t Score() const { return points * multipliers; }
 };
-MeTotals MeScore(wxSQLite3Database& db);
+MeTotals MeScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // The three score labels: "QSOs:\n%6d", "Pnts:    Mlts:\n%4d      %4d" and
 // "          Score:\n      %8d".
 ScoreBox MeScoreLabels(const MeTotals& totals);
@@ -184,6 +184,9 @@ struct MeGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct MeGridModel {

@@ -51,6 +51,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         MeGridInput input;
+        input.lastKnown = grid.lastKnown;
         SetGridEntry(input, GridEntryOf(screen), width);
         input.now = ContestContactClock();
         const MeGridModel model = MeGrid(input);

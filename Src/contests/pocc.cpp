@@ -211,7 +211,7 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
 
     if (haveLog) {
         LocatorGridWindow(db, m, input.band, WholeLogRange, m.callEntered ? m.enteredBase : wxString(),
-                          input.tableOrder, input.rowCount, PoSourceName, [](const LocatorRow&) { return true; },
+                          input.tableOrder, input.rowCount, input.lastKnown, PoSourceName, [](const LocatorRow&) { return true; },
                           [callColumn](const LocatorRow& r) {
                               GridCell cell;
                               cell.text = callColumn(r.c.callSign) +
@@ -249,11 +249,11 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     if (!m.callEntered && haveLog) {
         BandTally tally(PoBands());
         int total = 0;
-        for (const LocatorGroup& g : LocatorTotals(db)) {
+        for (const LocatorGroup& g : LocatorTotals(db, input.lastKnown)) {
             total += g.qsos;
             tally.Add(g.band, g.qsos, g.points);
         }
-        const std::int64_t sum = PoLogPoints(db);
+        const std::int64_t sum = PoLogPoints(db, input.lastKnown);
         for (std::int64_t& p : tally.points)
             p = (p + 50) / 100;
         m.showScore = true;
@@ -264,10 +264,10 @@ LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input)
     return m;
 }
 
-std::int64_t PoLogPoints(wxSQLite3Database& db)
+std::int64_t PoLogPoints(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     std::int64_t sum = 0;
-    for (const LocatorGroup& g : LocatorTotals(db))
+    for (const LocatorGroup& g : LocatorTotals(db, lastKnown))
         sum += g.points;
     return sum;
 }

@@ -83,13 +83,16 @@ struct PoGridInput {
     int tableOrder = -1;
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 LocatorGridModel PoGrid(wxSQLite3Database& db, const PoGridInput& input);
 LocatorGridModel PoGrid(const PoGridInput& input);
 
 // The score of the log in hundredths of a point: the points of the counted
 // contacts (blank status).  The window shows it rounded to whole points.
-std::int64_t PoLogPoints(wxSQLite3Database& db);
+std::int64_t PoLogPoints(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 
 // Hourly bins from the hour of the first contact, in whole points.
 void StatPOHours(StatBins& bins, const wxString& choice);

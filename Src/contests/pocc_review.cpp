@@ -39,7 +39,7 @@ ReviewLayout PoReviewLayout()
     po.columns[8] = Col(t::ColTxPower, 70);
     po.columns[10].width = 80;
     po.cells = PoCells;
-    po.wholeLogScore = PoLogPoints;
+    po.wholeLogScore = [](wxSQLite3Database& db) { return PoLogPoints(db); };
     po.shownPoints = BlankStatusPoints;
     return po;
 }

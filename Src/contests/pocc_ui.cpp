@@ -99,6 +99,7 @@ public:
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
         PoGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

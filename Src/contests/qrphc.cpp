@@ -214,10 +214,10 @@ namespace {
 
 // The score from the totals kept with the log: the points of the contacts
 // whose status is blank (nothing but blanks, as rtrim sees it).
-std::int64_t KeptScore(wxSQLite3Database& db)
+std::int64_t KeptScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     std::int64_t score = 0;
-    for (const LogTotalsGroup& g : ReadLogTotals(db))
+    for (const LogTotalsGroup& g : ReadLogTotals(db, lastKnown))
         if (g.status.find_first_not_of(wxT(' ')) == wxString::npos)
             score += g.points;
     return score;
@@ -243,7 +243,7 @@ QhGridModel ReadQhGrid(wxSQLite3Database& db, const QhGridInput& input, std::vec
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
         m.showScore = true;
-        m.scoreText = QhScoreText(KeptScore(db));
+        m.scoreText = QhScoreText(KeptScore(db, input.lastKnown));
     } else {
         m.showScore = !m.callEntered;
         m.scoreText = QhScoreText(0);

@@ -105,6 +105,9 @@ struct QhGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct QhGridModel {

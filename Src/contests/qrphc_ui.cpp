@@ -53,6 +53,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         QhGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

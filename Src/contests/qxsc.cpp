@@ -120,7 +120,7 @@ const KeptGrouping TotalsGrouping{
 
 std::vector<KeptGrouping> QxFirstGridGroupings() { return {TotalsGrouping}; }
 
-QxTotals QxScore(wxSQLite3Database& db)
+QxTotals QxScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     QxTotals t;
     if (!LogTableExists(db))
@@ -128,7 +128,7 @@ QxTotals QxScore(wxSQLite3Database& db)
     ReadKeptGroups(db, TotalsGrouping, [&t](wxSQLite3ResultSet& rows) {
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
-    });
+    }, lastKnown);
     return t;
 }
 
@@ -230,15 +230,15 @@ QxGridModel ReadQxGrid(wxSQLite3Database& db, const QxGridInput& input, std::vec
         const bool shortPrefix = m.enteredBase.length() <= KeptPrefixLength;
         GridQuery<LoggedContact> query = ContactGridQuery(input, listing, QxSourceName, cellOf);
         if (shortPrefix)
-            query.total = KeptPrefixCount(db, wxString(), m.enteredBase);
+            query.total = KeptPrefixCount(db, wxString(), m.enteredBase, false, input.lastKnown);
         ReadGridWindow(db, query, m.page, shown);
         m.otherContacts = ContactsWithHomeSign(db, m.enteredBase);
     } else if (haveLog) {
         GridQuery<LoggedContact> query =
             ContactGridQuery(input, WholeLogListing(input.tableOrder), QxSourceName, cellOf);
-        query.total = KeptLogCount(db);
+        query.total = KeptLogCount(db, input.lastKnown);
         ReadGridWindow(db, query, m.page, shown);
-        m.totals = QxScore(db);
+        m.totals = QxScore(db, input.lastKnown);
     }
     if (!m.callEntered) {
         m.showScore = true;

@@ -89,7 +89,7 @@ struct QxTotals {
     std::int64_t points = 0;
 };
 // The counting contacts and their points.
-QxTotals QxScore(wxSQLite3Database& db);
+QxTotals QxScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // The score box: "QSOs    Pnts.\n%4d   %7d".
 wxString QxScoreText(const QxTotals& totals);
 
@@ -114,6 +114,9 @@ struct QxGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct QxGridModel {

@@ -50,6 +50,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         QxGridInput input;
+        input.lastKnown = grid.lastKnown;
         SetGridEntry(input, GridEntryOf(screen), width);
         const QxGridModel model = QxGrid(input);
 

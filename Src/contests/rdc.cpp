@@ -324,9 +324,9 @@ LoggedContact CellRow(wxSQLite3ResultSet& rows)
 
 // The counters of the counting contacts (status beginning with a blank),
 // from the totals kept with the log.
-void CountContacts(wxSQLite3Database& db, RdCounts& counts)
+void CountContacts(wxSQLite3Database& db, RdCounts& counts, LastKnownKeptGroups* lastKnown)
 {
-    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+    for (const LogTotalsGroup& g : ReadLogTotals(db, lastKnown)) {
         if (!g.status.StartsWith(wxT(" ")))
             continue;
         const int n = static_cast<int>(g.contacts);
@@ -402,7 +402,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     } else if (haveLog) {
         ReadGridWindow(db, cellQuery(BandListing(input.band, recent, input.tableOrder)), m.page, shown);
-        CountContacts(db, m.counts);
+        CountContacts(db, m.counts, input.lastKnown);
     }
 
     if (!m.otherContacts.empty() && Trimmed(input.callText).Contains(wxT("/")))

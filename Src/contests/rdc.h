@@ -139,6 +139,9 @@ struct RdGridInput {
     bool timeToGo = false;  // the "Time to Go" box exists and is ticked
     int rowCount = 1;    // the entry screen's gridRowCount
     TextWidth width;     // the panel font's text width (empty: characters)
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 // Counters of the counting contacts, by the position of the band among the

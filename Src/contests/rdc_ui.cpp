@@ -148,6 +148,7 @@ void RdPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
     const TextWidth width = PrepareLogGrid(grid, screen);
 
     RdGridInput input;
+    input.lastKnown = grid.lastKnown;
     const GridEntry entry = GridEntryOf(screen);
     SetGridEntry(input, entry, width);
     input.band = entry.band;

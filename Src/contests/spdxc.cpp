@@ -325,11 +325,11 @@ const KeptGrouping ProvinceKeysGrouping{
     "rtrim(ifnull(sql_nPref,'')) <> '' AND rtrim(ifnull(sql_Status,'')) = ''",
 };
 
-ProvinceKeys ReadProvinceKeys(wxSQLite3Database& db)
+ProvinceKeys ReadProvinceKeys(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     ProvinceKeys keys;
     ReadKeptGroups(db, ProvinceKeysGrouping,
-                   [&keys](wxSQLite3ResultSet& rows) { keys[rows.GetAsString(0)].push_back(rows.GetAsString(1)); });
+                   [&keys](wxSQLite3ResultSet& rows) { keys[rows.GetAsString(0)].push_back(rows.GetAsString(1)); }, lastKnown);
     return keys;
 }
 
@@ -360,7 +360,7 @@ SpGridModel ReadSpGrid(wxSQLite3Database& db, const SpGridInput& input)
     if (!m.dx.callEntered) {
         m.dx.score = SpScoreLabels(m.dx.totals, input.category, input.band, side.inPoland);
         if (!side.inPoland) {
-            const ProvinceKeys keys = ReadProvinceKeys(db);
+            const ProvinceKeys keys = ReadProvinceKeys(db, input.lastKnown);
             const auto band = keys.find(input.band);
             m.toWork = SpProvincesToWork(band == keys.end() ? std::vector<wxString>() : band->second, &m.toWorkCount);
         }

@@ -67,6 +67,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         SpGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

@@ -336,7 +336,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
                     onBand += static_cast<std::size_t>(rows.GetInt(3));
                 if (InRange(rows.GetAsString(1), m.hf))
                     m.counts.Add(IndexOf(bands, band), rows.GetAsString(2), rows.GetInt(3));
-            });
+            }, input.lastKnown);
             // The band's contacts of the range.
             ContactListing listing;
             listing.where = wxT("sql_Band = ?");
@@ -360,7 +360,7 @@ SlGridModel SlGrid(wxSQLite3Database& db, const SlGridInput& input)
             if (base.length() <= KeptPrefixLength) {
                 // A short prefix takes much of the log: counted from the
                 // totals kept with the log.
-                total = KeptPrefixCount(db, input.band, base);
+                total = KeptPrefixCount(db, input.band, base, false, input.lastKnown);
             } else {
                 const std::size_t window = static_cast<std::size_t>(std::max(1, input.rowCount)) * SlWindowColumns;
                 total = CountListedUpTo(db, listing, window + 1);

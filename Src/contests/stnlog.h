@@ -122,6 +122,9 @@ struct SlGridInput {
     wxString mode;        // the mode box's label
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;     // QuonFrame::gridRowCount
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 // One contact as the grid and the boxes read it.

@@ -323,6 +323,7 @@ public:
         wxGrid* grid = screen.strips.logGrid;
 
         SlGridInput input;
+        input.lastKnown = panel.lastKnown;
         input.callText = screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString();
         input.category = GetField(Config().cf_Category);
         input.band = SelectedBoxLabel(screen.strips.bandBox);

@@ -225,15 +225,15 @@ TtCounts::Block TtCounts::BlockAt(std::int64_t block) const
 
 namespace {
 
-TtCounts CountAll(wxSQLite3Database& db);
+TtCounts CountAll(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown);
 
 }  // namespace
 
-TtCounts TtCountContacts(wxSQLite3Database& db)
+TtCounts TtCountContacts(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     if (!LogTableExists(db))
         return TtCounts{};
-    return CountAll(db);
+    return CountAll(db, lastKnown);
 }
 
 namespace {
@@ -247,7 +247,7 @@ const KeptGrouping CountsGrouping{
     "rtrim(ifnull(sql_Status,'')) = ''",
 };
 
-TtCounts CountAll(wxSQLite3Database& db)
+TtCounts CountAll(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     TtCounts counts;
     ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
@@ -269,7 +269,7 @@ TtCounts CountAll(wxSQLite3Database& db)
         else
             counts.ph[i] += n;
         counts.mlt[i] += mults;
-    });
+    }, lastKnown);
     return counts;
 }
 
@@ -404,7 +404,7 @@ TtGridModel ReadTtGrid(wxSQLite3Database& db, const TtGridInput& input, std::vec
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     else if (haveLog)
-        m.counts = TtCountContacts(db);
+        m.counts = TtCountContacts(db, input.lastKnown);
 
     if (m.callEntered) {
         const TtVerdict verdict = TtJudge(db, call, input.band, input.mode, now, TtCallUse::Typing);

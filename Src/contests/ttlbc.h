@@ -122,7 +122,7 @@ struct TtCounts {
     std::int64_t Score() const;
     Block BlockAt(std::int64_t block) const;
 };
-TtCounts TtCountContacts(wxSQLite3Database& db);
+TtCounts TtCountContacts(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // The claimed score, and the same written to "/TTLB/score".
 std::int64_t TtScore(wxSQLite3Database& db);
 void StoreTtScore(std::int64_t score);
@@ -152,6 +152,9 @@ struct TtGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct TtGridModel {

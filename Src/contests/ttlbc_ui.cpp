@@ -65,6 +65,7 @@ void TtPanel::PaintGrid(GridHost& grid, const PanelRoles& screen)
     }
 
     TtGridInput input;
+    input.lastKnown = grid.lastKnown;
     const GridEntry entry = GridEntryOf(screen);
     SetGridEntry(input, entry, width);
     input.band = entry.band;

@@ -267,15 +267,15 @@ VsVerdict VsJudge(wxSQLite3Database& db, const VsContact& contact, bool vkStatio
 
 namespace {
 
-VsCounts CountAll(wxSQLite3Database& db);
+VsCounts CountAll(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown);
 
 }  // namespace
 
-VsCounts VsCountContacts(wxSQLite3Database& db)
+VsCounts VsCountContacts(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     if (!LogTableExists(db))
         return VsCounts{};
-    return CountAll(db);
+    return CountAll(db, lastKnown);
 }
 
 namespace {
@@ -287,7 +287,7 @@ const KeptGrouping CountsGrouping{
     {"1", "CAST(sql_Points AS INTEGER)"},
 };
 
-VsCounts CountAll(wxSQLite3Database& db)
+VsCounts CountAll(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     VsCounts counts;
     ReadKeptGroups(db, CountsGrouping, [&counts](wxSQLite3ResultSet& rows) {
@@ -305,7 +305,7 @@ VsCounts CountAll(wxSQLite3Database& db)
         counts.bandZones[i] += zone ? n : 0;
         counts.bandShires[i] += shire ? n : 0;
         counts.points += rows.GetInt64(4).GetValue();
-    });
+    }, lastKnown);
     return counts;
 }
 
@@ -489,7 +489,7 @@ VsGridModel ReadVsGrid(wxSQLite3Database& db, const VsGridInput& input, std::vec
     if (haveLog && m.callEntered)
         m.otherContacts = ContactsOfStation(db, m.enteredBase);
     else if (haveLog)
-        m.counts = VsCountContacts(db);
+        m.counts = VsCountContacts(db, input.lastKnown);
     for (const LoggedContact& c : shown)
         if (Flagged(c))
             m.flagged.insert(c.rowId);

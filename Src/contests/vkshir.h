@@ -181,7 +181,7 @@ struct VsCounts {
     int cw[VsBandCount] = {}, ssb[VsBandCount] = {}, bandShires[VsBandCount] = {}, bandZones[VsBandCount] = {};
     std::int64_t Score() const { return static_cast<std::int64_t>(shires + zones) * points; }
 };
-VsCounts VsCountContacts(wxSQLite3Database& db);
+VsCounts VsCountContacts(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 
 // ---------------------------------------------------------------------------
 // Log QSO (the core of the panel's LogQso).
@@ -206,6 +206,9 @@ struct VsGridInput {
     // does it); LookupShireName's answer and the shire's name.
     int codeLookup = 0;
     wxString shireName;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct VsGridModel {

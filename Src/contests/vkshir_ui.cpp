@@ -174,6 +174,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         VsGridInput input;
+        input.lastKnown = grid.lastKnown;
         input.callText = screen.fields.callSign ? screen.fields.callSign->GetValue() : wxString();
         input.rcvdText = screen.fields.nmbRcvd ? screen.fields.nmbRcvd->GetValue() : wxString();
         input.band = SelectedBoxLabel(screen.strips.bandBox);

@@ -244,11 +244,11 @@ wxString VuCellText(const LocatorRow& r, const VuGridInput& input, const CallCol
 // when `keep` takes every one.  The test reads only the activated locator
 // and gives the same for each form ActivatedLocatorsOn answers with.
 RowCondition ActivatedLocatorsTaken(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                                    const std::function<bool(const LocatorRow&)>& keep)
+                                    const std::function<bool(const LocatorRow&)>& keep, LastKnownKeptGroups* lastKnown)
 {
     std::vector<wxString> taken;
     bool every = true;
-    for (const wxString& locator : ActivatedLocatorsOn(db, band, range)) {
+    for (const wxString& locator : ActivatedLocatorsOn(db, band, range, lastKnown)) {
         LocatorRow r;
         r.aLctr = locator;
         if (keep(r))
@@ -295,7 +295,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
         };
         const TimeRange window = MinuteWindowRange(now, VuRepeatMinutes);
         LocatorGridWindow(db, m, input.band, window, m.callEntered ? m.enteredBase : wxString(), input.tableOrder,
-                          input.rowCount, VuSourceName, keep,
+                          input.rowCount, input.lastKnown, VuSourceName, keep,
                           [input, callColumn](const LocatorRow& r) {
                               GridCell cell;
                               cell.text = VuCellText(r, input, callColumn);
@@ -303,7 +303,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
                               cell.seq = r.c.seq;
                               return cell;
                           },
-                          std::nullopt, ActivatedLocatorsTaken(db, input.band, window, keep));
+                          std::nullopt, ActivatedLocatorsTaken(db, input.band, window, keep, input.lastKnown));
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
     }
@@ -346,7 +346,7 @@ LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input)
         BandTally tally(LocatorVhfBands());
         int total = 0;
         std::int64_t score = 0;
-        for (const LocatorGroup& g : LocatorTotals(db)) {
+        for (const LocatorGroup& g : LocatorTotals(db, input.lastKnown)) {
             if (filterLocator && g.activated != activatedLower)
                 continue;
             if (!(input.multiOp && filterLocator) || g.band == input.band) {

@@ -138,6 +138,9 @@ struct VuGridInput {
     bool refillComment = false;
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 LocatorGridModel VuGrid(wxSQLite3Database& db, const VuGridInput& input);
 LocatorGridModel VuGrid(const VuGridInput& input);

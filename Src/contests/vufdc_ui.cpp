@@ -96,6 +96,7 @@ public:
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
         VuGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

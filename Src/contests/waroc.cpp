@@ -182,7 +182,7 @@ const KeptGrouping TotalsGrouping{
 
 std::vector<KeptGrouping> WaFirstGridGroupings() { return {TotalsGrouping}; }
 
-WaTotals WaScore(wxSQLite3Database& db)
+WaTotals WaScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     WaTotals t;
     if (!LogTableExists(db))
@@ -191,7 +191,7 @@ WaTotals WaScore(wxSQLite3Database& db)
         t.qsos = rows.GetInt(0);
         t.points = rows.GetInt64(1).GetValue();
         t.multipliers = rows.GetInt(2);
-    });
+    }, lastKnown);
     return t;
 }
 
@@ -334,7 +334,7 @@ WaGridModel ReadWaGrid(wxSQLite3Database& db, const WaGridInput& input, std::vec
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
         else
-            m.totals = WaScore(db);
+            m.totals = WaScore(db, input.lastKnown);
     }
     if (!m.otherContacts.empty())
         m.offeredName = Trimmed(m.otherContacts.back().name);

@@ -126,7 +126,7 @@ struct WaTotals {
     std::int64_t points = 0;
     int multipliers = 0;
 };
-WaTotals WaScore(wxSQLite3Database& db);
+WaTotals WaScore(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 // The three score labels.
 std::vector<wxString> WaScoreTexts(const WaTotals& totals);
 
@@ -154,6 +154,9 @@ struct WaGridInput {
     int tableOrder = -1;  // 0 "Call", 1 "Time", -1 no box
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct WaGridModel {

@@ -5,6 +5,7 @@
 #include "contests/waroc_ui.h"
 
 #include "contests/contest_grid_ui.h"
+#include "contests/grid_host_ui.h"
 #include "contests/contest_texts.h"
 #include "contests/entry_screen_ui.h"
 #include "contests/ms_text_ctrl_ui.h"
@@ -89,6 +90,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         WaGridInput input;
+        input.lastKnown = grid.lastKnown;
         SetGridEntry(input, GridEntryOf(screen), width);
         input.now = ContestContactClock();
         const WaGridModel model = WaGrid(input);

@@ -276,10 +276,10 @@ int WqBandSlot(const wxString& band)
     return i < 2 ? i : -1;
 }
 
-WqCounts CountWq(wxSQLite3Database& db)
+WqCounts CountWq(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     WqCounts counts;
-    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+    for (const LogTotalsGroup& g : ReadLogTotals(db, lastKnown)) {
         if (!StatusBlank(g.status))
             continue;
         const int c = static_cast<int>(g.contacts);
@@ -299,7 +299,7 @@ WqCounts CountWq(wxSQLite3Database& db)
         const int slot = WqBandSlot(rows.GetAsString(0));
         if (slot >= 0)
             counts.bands[slot].multipliers += n;
-    });
+    }, lastKnown);
     return counts;
 }
 
@@ -353,7 +353,7 @@ WqGridModel ReadWqGrid(wxSQLite3Database& db, const WqGridInput& input, WqShown&
         if (m.callEntered)
             m.otherContacts = ContactsOfStation(db, m.enteredBase);
         else
-            m.counts = CountWq(db);
+            m.counts = CountWq(db, input.lastKnown);
     }
     if (!m.callEntered) {
         m.showScore = true;

@@ -128,6 +128,9 @@ struct WqGridInput {
     int tableOrder = -1;
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct WqBandCounts {

@@ -80,6 +80,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         WqGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

@@ -159,7 +159,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
             return !typing || XwModeClass(r.c.mode) == modeClass;
         };
         LocatorGridWindow(db, m, input.band, DayRange(today), m.callEntered ? m.enteredBase : wxString(),
-                          input.tableOrder, input.rowCount, XwSourceName, keep, [callColumn](const LocatorRow& r) {
+                          input.tableOrder, input.rowCount, input.lastKnown, XwSourceName, keep, [callColumn](const LocatorRow& r) {
             GridCell cell;
             cell.text = callColumn(r.c.callSign) + wxT("  ") + r.c.zDTime.Mid(11, 5) + wxT("      ");
             AppendNumber(cell.text, LeadingInteger(r.c.nmbSent), 3, '0');
@@ -203,7 +203,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input)
         BandTally analog(LocatorVhfBands()), digital(LocatorVhfBands());
         int analogQsos = 0, digitalQsos = 0;
         std::int64_t analogPoints = 0, digitalPoints = 0;
-        for (const LocatorGroup& g : LocatorTotals(db)) {
+        for (const LocatorGroup& g : LocatorTotals(db, input.lastKnown)) {
             if (input.dayScore && g.date != today)
                 continue;
             (g.digital ? digitalQsos : analogQsos) += g.qsos;

@@ -68,6 +68,9 @@ struct XwGridInput {
     bool dayScore = false;  // the "Score" box on "Day"
     int rowCount = 1;
     TextWidth width;
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input);
 LocatorGridModel XwGrid(const XwGridInput& input);

@@ -71,6 +71,7 @@ public:
     {
         const TextWidth width = PrepareLogGrid(grid, screen);
         XwGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

@@ -324,7 +324,7 @@ void CountContacts(wxSQLite3Database& db, const ZqGridInput& input, ZqCounts& co
     counts.phone.assign(n, 0);
     counts.dig.assign(n, 0);
     counts.bandPoints.assign(n, 0);
-    for (const LogTotalsGroup& g : ReadLogTotals(db)) {
+    for (const LogTotalsGroup& g : ReadLogTotals(db, input.lastKnown)) {
         if (!StatusCounts(g.status))
             continue;
         const int c = static_cast<int>(g.contacts);

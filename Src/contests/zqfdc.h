@@ -163,6 +163,9 @@ struct ZqGridInput {
     TextWidth width;
     std::vector<wxString> categoryBands;
     bool multiOp = false;  // the score box shows the selected band only
+    // While the logging window paints: what the log left behind is read
+    // as last known (LastKnownKeptGroups); none elsewhere.
+    LastKnownKeptGroups* lastKnown = nullptr;
 };
 
 struct ZqCounts {

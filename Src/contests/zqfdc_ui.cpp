@@ -97,6 +97,7 @@ public:
         const TextWidth width = PrepareLogGrid(grid, screen);
 
         ZqGridInput input;
+        input.lastKnown = grid.lastKnown;
         const GridEntry entry = GridEntryOf(screen);
         SetGridEntry(input, entry, width);
         input.band = entry.band;

@@ -493,11 +493,6 @@ std::optional<AsideStamp> ReadAsideStamp(wxSQLite3Database& db)
     return AsideStamp{state->opening, state->dataVersion, OwnCommitsSoFar(), StaleGeneration.load()};
 }
 
-// The groupings asked to be counted aside by the reads of the calling
-// thread's LastKnownKeptGroups, if one lives, and the log as the first of
-// those reads saw it.
-thread_local std::vector<KeptGrouping>* AskedAside = nullptr;
-thread_local std::optional<AsideStamp> AskedFrom;
 // The log the count made aside (or under way) began from.
 std::optional<AsideStamp> CountedAsideFrom;
 
@@ -695,29 +690,6 @@ bool TakeCountedAside(wxSQLite3Database& db, const KeptGrouping& grouping)
     return taken;
 }
 
-// Whether the groups `db` kept of `grouping`, left behind by another
-// connection's commit or a stale mark, are to be read as they are: under a
-// LastKnownKeptGroups of the shared connection, with no write of its own
-// under way.  They are then counted aside, or the count made aside is taken.
-bool ReadLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping)
-{
-    if (!AskedAside)
-        return false;
-    const std::optional<AsideStamp> now = ReadAsideStamp(db);
-    if (!now)
-        return false;
-    if (Aside.Done() && TakeCountedAside(db, grouping))
-        return true;
-    if (!AskedFrom)
-        AskedFrom = now;
-    const auto asked = std::find_if(AskedAside->begin(), AskedAside->end(), [&grouping](const KeptGrouping& g) {
-        return GroupsSelectSql(g) == GroupsSelectSql(grouping);
-    });
-    if (asked == AskedAside->end())
-        AskedAside->push_back(grouping);
-    return true;
-}
-
 // Whether the stamp of `grouping` does not tell the rows counted.
 bool RowsCountedUnknown(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
@@ -757,10 +729,11 @@ void ReadTotalsGroup(LogTotals& totals, wxSQLite3ResultSet& rows)
 
 }  // namespace
 
-LogTotals ReadLogTotals(wxSQLite3Database& db)
+LogTotals ReadLogTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)
 {
     LogTotals totals;
-    ReadKeptGroups(db, LogTotalsGrouping, [&totals](wxSQLite3ResultSet& rows) { ReadTotalsGroup(totals, rows); });
+    ReadKeptGroups(
+        db, LogTotalsGrouping, [&totals](wxSQLite3ResultSet& rows) { ReadTotalsGroup(totals, rows); }, lastKnown);
     return totals;
 }
 
@@ -787,30 +760,47 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<KeptGrouping>& 
 
 void ForgetLogTotalsAhead() { Ahead.Forget(); }
 
-LastKnownKeptGroups::LastKnownKeptGroups()
-{
-    if (!AskedAside)
-        AskedAside = &asked_;
-}
+// The groupings asked to be counted aside by the reads handed a guard, and
+// the log as the first of those reads saw it.
+struct LastKnownKeptGroups::Asked {
+    std::vector<KeptGrouping> groupings;
+    std::optional<AsideStamp> from;
+};
+
+LastKnownKeptGroups::LastKnownKeptGroups() : asked_(std::make_unique<Asked>()) {}
 
 LastKnownKeptGroups::~LastKnownKeptGroups()
 {
-    if (AskedAside != &asked_)
-        return;
-    AskedAside = nullptr;
-    const std::optional<AsideStamp> from = AskedFrom;
-    AskedFrom.reset();
-    if (asked_.empty() || !from || !Aside.Done())
+    if (asked_->groupings.empty() || !asked_->from || !Aside.Done())
         return;  // a count under way asks for a read when it is over
     const std::optional<LogFileIdentity> file = LogFileToReadAside();
     if (!file)
         return;
-    CountedAsideFrom = from;
-    Aside.Start(ContestDbPath(), *file, asked_, [] {
+    CountedAsideFrom = asked_->from;
+    Aside.Start(ContestDbPath(), *file, asked_->groupings, [] {
         std::lock_guard<std::mutex> lock(CountedHandlerMutex);
         if (CountedHandler)
             CountedHandler();
     });
+}
+
+// With no write of the connection's own under way (else it counts as
+// without a guard).
+bool LastKnownKeptGroups::TakesLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    const std::optional<AsideStamp> now = ReadAsideStamp(db);
+    if (!now)
+        return false;
+    if (Aside.Done() && TakeCountedAside(db, grouping))
+        return true;
+    if (!asked_->from)
+        asked_->from = now;
+    std::vector<KeptGrouping>& asked = asked_->groupings;
+    if (std::none_of(asked.begin(), asked.end(), [&grouping](const KeptGrouping& g) {
+            return GroupsSelectSql(g) == GroupsSelectSql(grouping);
+        }))
+        asked.push_back(grouping);
+    return true;
 }
 
 void SetKeptGroupsCountedHandler(std::function<void()> handler)
@@ -913,13 +903,14 @@ void CountLogTotalsAgain(wxSQLite3Database& db, const std::vector<KeptGrouping>&
 }
 
 void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
-                    const std::function<void(wxSQLite3ResultSet&)>& group)
+                    const std::function<void(wxSQLite3ResultSet&)>& group, LastKnownKeptGroups* lastKnown)
 {
-    ReadKeptGroupsWhere(db, grouping, std::string(), {}, group);
+    ReadKeptGroupsWhere(db, grouping, std::string(), {}, group, lastKnown);
 }
 
 void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& keysCondition,
-                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group)
+                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group,
+                         LastKnownKeptGroups* lastKnown)
 {
     bool kept = false;
     {
@@ -937,7 +928,8 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
         const auto [fresh, following] = AskTwo(st);
         if (following && fresh && !OwnWritePending(db) && RowsCountedUnknown(db, grouping))
             NoteRowsCounted(db, grouping);
-        kept = following && (fresh || FollowChangesSince(db, grouping) || ReadLastKnown(db, grouping));
+        kept = following && (fresh || FollowChangesSince(db, grouping) ||
+                             (lastKnown && lastKnown->TakesLastKnown(db, grouping)));
     }
     if (!kept)
         KeepGroups(db, grouping);
@@ -951,10 +943,11 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
     EachGroup(st, group);
 }
 
-std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping)
+std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping, LastKnownKeptGroups* lastKnown)
 {
     std::int64_t sum = 0;
-    ReadKeptGroups(db, grouping, [&sum](wxSQLite3ResultSet& rows) { sum = rows.GetInt64(0).GetValue(); });
+    ReadKeptGroups(
+        db, grouping, [&sum](wxSQLite3ResultSet& rows) { sum = rows.GetInt64(0).GetValue(); }, lastKnown);
     return sum;
 }
 

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 class wxSQLite3Database;
 class wxSQLite3ResultSet;
 struct KeptGrouping;
+class LastKnownKeptGroups;
 
 // One group of contacts.  A NULL band, mode or status counts as the empty
 // text; points are the sum of sql_Points read as integers (as CAST does).
@@ -56,7 +58,8 @@ using LogTotals = std::vector<LogTotalsGroup>;
 
 // The kept totals of `db`, counted afresh when they are missing or stale (see
 // above).  Throws wxSQLite3Exception.
-LogTotals ReadLogTotals(wxSQLite3Database& db);
+// With `lastKnown`, as LastKnownKeptGroups tells.
+LogTotals ReadLogTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 
 // The totals counted from the log itself, nothing kept (the check of the
 // kept ones).
@@ -70,17 +73,18 @@ LogTotals CountLogTotals(wxSQLite3Database& db);
 // and nothing is counted unless a regular file is at `path`.
 void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrouping>& groupings = {});
 
-// While one lives on the calling thread, the reads of the shared
-// connection's kept groupings never count the whole log after another
-// connection's commit or a stale mark (the window that shows them must not
-// wait for that): such a read gives the groups last known on the connection
-// (still following its own writes), and the groupings so read are counted
-// at the end of the scope on a thread and a connection of their own, in one
-// read of the log.  A read after the count is done takes it when no commit
-// (of another connection or of the program's own) came since; else, and
-// after a stale mark since, it is counted again.  Where there is nothing
-// kept to show (the first count, a drop, a new log table) and with a write
-// of the connection's own under way, the read counts as without it.
+// Handed to the reads of the shared connection's kept groupings (the
+// window that shows them must not wait for a count of the whole log), it
+// keeps them from counting the whole log after another connection's commit
+// or a stale mark: such a read gives the groups last known on the
+// connection (still following its own writes), and the groupings so read
+// are counted at the end of the guard's life on a thread and a connection
+// of their own, in one read of the log.  A read after the count is done
+// takes it when no commit (of another connection or of the program's own)
+// came since; else, and after a stale mark since, it is counted again.
+// Where there is nothing kept to show (the first count, a drop, a new log
+// table) and with a write of the connection's own under way, the read
+// counts as without it.  Reads handed none count as ever.
 class LastKnownKeptGroups {
 public:
     LastKnownKeptGroups();
@@ -88,8 +92,15 @@ public:
     LastKnownKeptGroups(const LastKnownKeptGroups&) = delete;
     LastKnownKeptGroups& operator=(const LastKnownKeptGroups&) = delete;
 
+    // Whether a read handed this guard takes the groups `db` kept of
+    // `grouping`, left behind by another connection's commit or a stale
+    // mark, as they are (the grouping is then counted aside, or the count
+    // made aside is taken).  Used by the reads below.
+    bool TakesLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping);
+
 private:
-    std::vector<KeptGrouping> asked_;
+    struct Asked;
+    std::unique_ptr<Asked> asked_;
 };
 
 // Called, on the counting thread, when a count made aside is over (to have
@@ -178,15 +189,17 @@ struct KeptGrouping {
 // its columns are the keys, then the sums, as in
 //   SELECT keys..., sum(ifnull(sums, 0))... FROM contLog WHERE where
 //   GROUP BY keys...
-// Nothing without a contLog table.  Throws wxSQLite3Exception.
+// Nothing without a contLog table.  With `lastKnown`, as LastKnownKeptGroups
+// tells.  Throws wxSQLite3Exception.
 void ReadKeptGroups(wxSQLite3Database& db, const KeptGrouping& grouping,
-                    const std::function<void(wxSQLite3ResultSet&)>& group);
+                    const std::function<void(wxSQLite3ResultSet&)>& group, LastKnownKeptGroups* lastKnown = nullptr);
 // The same of the groups whose keys (k0, k1, ... in the grouping's order)
 // `keysCondition` takes, with `values` bound to its parameters in turn.
 void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, const std::string& keysCondition,
-                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group);
+                         const std::vector<wxString>& values, const std::function<void(wxSQLite3ResultSet&)>& group,
+                         LastKnownKeptGroups* lastKnown = nullptr);
 // The first sum of a grouping without keys (0 when no row is taken).
-std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping);
+std::int64_t ReadKeptSum(wxSQLite3Database& db, const KeptGrouping& grouping, LastKnownKeptGroups* lastKnown = nullptr);
 
 // The same counted from the log itself, nothing kept (the check of the kept
 // grouping).

@@ -13,6 +13,7 @@
 #include "core/frame_layout.h"
 #include "core/kept_widths_ui.h"
 #include "core/label_ui.h"
+#include "core/log_totals.h"
 #include "shell/quon_frame_ui.h"
 #include "core/number_text.h"
 #include "core/shell_state.h"
@@ -263,17 +264,39 @@ LgngPanel::~LgngPanel()
         frame_->logGrid = nullptr;
 }
 
+namespace {
+
+// Never a count of the whole log while the grid paints: after another
+// station's contact the grid shows the groups last known until they are
+// counted aside (the count asked at the end of the paint).
+class PaintWithLastKnownGroups {
+public:
+    explicit PaintWithLastKnownGroups(GridHost& host) : host_(host) { host_.lastKnown = &lastKnown_; }
+    ~PaintWithLastKnownGroups() { host_.lastKnown = nullptr; }
+    PaintWithLastKnownGroups(const PaintWithLastKnownGroups&) = delete;
+    PaintWithLastKnownGroups& operator=(const PaintWithLastKnownGroups&) = delete;
+
+private:
+    GridHost& host_;
+    LastKnownKeptGroups lastKnown_;  // made before the host has it, gone after
+};
+
+}  // namespace
+
 void LgngPanel::DisplGrid()
 {
     const int contest = Config().cf_ContestNo;
     if (PainterStandIn() && HasGridMember(contest)) {
+        const PaintWithLastKnownGroups paint(*this);
         PainterStandIn()(*this);
         return;
     }
     // The contest's panel paints (0, 19 and 26 have none).
     if (frame_)
-        if (ContestPanel* contestPanel = frame_->PanelOf(contest))
+        if (ContestPanel* contestPanel = frame_->PanelOf(contest)) {
+            const PaintWithLastKnownGroups paint(*this);
             contestPanel->PaintGrid(*this, frame_->Roles());
+        }
 }
 
 int LgngPanel::TextWidthOf(const wxString& text)

@@ -759,12 +759,8 @@ void QuonFrame::RedrawLoggingGrid()
         return;
     if (!skipLogFocus)
         LgngChild::MarkActive();
-    if (LgngPanel* panel = lgngChild->panel) {
-        // Never a count of the whole log here: after another station's
-        // contact the grid shows the totals it has until the count is made.
-        const LastKnownKeptGroups lastKnown;
+    if (LgngPanel* panel = lgngChild->panel)
         panel->DisplGrid();
-    }
 }
 
 void QuonFrame::RedrawLogWindows()

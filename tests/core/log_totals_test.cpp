@@ -775,9 +775,9 @@ std::int64_t ContactsOf(const LogTotals& totals)
 // What the window shows: the kept totals read as its redraw reads them.
 LogTotals ShownTotals()
 {
-    const LastKnownKeptGroups lastKnown;
+    LastKnownKeptGroups lastKnown;
     ContestDbUse use;
-    return ReadLogTotals(use.db());
+    return ReadLogTotals(use.db(), &lastKnown);
 }
 
 }  // namespace

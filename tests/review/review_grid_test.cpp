@@ -911,7 +911,7 @@ TEST_F(ReviewScoreTest, PortableChallengeClaimsTheCountedHundredths)
 {
     Store({{"SSB", " ", "1250"}, {"CW ", " ", "1000"}, {"SSB", "D", "500"}, {"CW ", "I", "300"}, {"DIG", "", "7"}});
     EXPECT_EQ(Load(9, "All").claimedScore, 2257);
-    EXPECT_EQ(Load(9, "All").claimedScore, Rules(PoLogPoints));
+    EXPECT_EQ(Load(9, "All").claimedScore, Rules([](wxSQLite3Database& db) { return PoLogPoints(db); }));
     EXPECT_EQ(Load(9, "Ph").claimedScore, 1250);
     EXPECT_EQ(Load(9, "CW").claimedScore, 1000);
     EXPECT_EQ(Load(9, "Dg").claimedScore, 7);

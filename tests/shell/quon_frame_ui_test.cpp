@@ -259,9 +259,9 @@ TEST_F(FrameTest, CloseEndsTheCountMadeAsideBeforeItsHandlerGoes)
                         "SELECT ' 20 m ', 'SSB', ' ', '1' FROM n;");
     Open(1);
     const auto shownTotals = [] {
-        const LastKnownKeptGroups lastKnown;
+        LastKnownKeptGroups lastKnown;
         ContestDbUse use;
-        return ReadLogTotals(use.db());
+        return ReadLogTotals(use.db(), &lastKnown);
     };
     shownTotals();  // the first read counts them here
     other.ExecuteUpdate("UPDATE contLog SET sql_Band = ' 40 m ', sql_Points = '2' WHERE rowid = 1;");
