@@ -80,7 +80,6 @@ std::vector<wxString> Generate(int contacts)
 EditForm FormOf(const wxString& seq)
 {
     EditForm f;
-    f.contest = RdContestNumber;
     f.seq = seq;
     f.loaded = *LoadEditedContact(seq);
     std::tie(f.date, f.time) = SplitDateTime(f.loaded.zDTime);
@@ -108,15 +107,16 @@ void RunLog(int contacts)
     for (int i = 0; i < 3; ++i)
         bare = std::min(bare, BareSelectAll(path));
 
+    const ContestDescriptor& rd = DescriptorOf(RdContestNumber);
     EditForm same = FormOf(seqs[seqs.size() / 2]);
     same.call = wxT("VK4XYZ");
     EditOutcome outcome;
-    const double oneBand = Millis([&]() { outcome = SaveEditedContact(same); });
+    const double oneBand = Millis([&]() { outcome = SaveEditedContact(rd, same); });
     const bool savedSame = outcome.done;
 
     EditForm moved = FormOf(seqs[seqs.size() / 3]);
     moved.band = moved.band == wxT(" 20 m ") ? wxT(" 40 m ") : wxT(" 20 m ");
-    const double twoBands = Millis([&]() { outcome = SaveEditedContact(moved); });
+    const double twoBands = Millis([&]() { outcome = SaveEditedContact(rd, moved); });
 
     std::printf("Remembrance Day log of %d contacts, \"Save && Recalc\" %s\n", contacts,
                 savedSame && outcome.done ? "saved" : "NOT saved");

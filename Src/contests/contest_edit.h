@@ -28,7 +28,6 @@ enum class EditField {
 };
 
 struct EditForm {
-    int contest = 0;
     wxString seq;  // sql_Seq of the edited contact
     LoadedQso loaded;
     wxString date, time;                // contest 27: `time` is the end time

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+struct ContestDescriptor;
 class wxSQLite3Database;
 
 enum class CellAlign { Centre, Left, Right };
@@ -32,9 +33,9 @@ struct ReviewPlace {
 };
 
 struct ReviewLayout {
-    // The contest whose descriptor names the layout: its number and its
-    // tag ("RD", "QH", ...), filled in from the descriptor.
-    int contest = 0;
+    // The contest whose descriptor names the layout, and its tag ("RD",
+    // "QH", ...), filled in from the descriptor.
+    const ContestDescriptor* contest = nullptr;
     const char* tag = "";
     int x = 0, y = 0, width = 0, height = 0;
     // Where the grid stands while the record splits the categories (width 0:

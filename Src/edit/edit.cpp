@@ -1,7 +1,6 @@
 #include "edit/edit.h"
 
 #include "contests/contest_descriptor.h"
-#include "contests/contest_table.h"
 #include "contests/rdc.h"
 #include "core/arcall.h"
 #include "core/asker.h"
@@ -17,7 +16,6 @@
 #include "edit/edit_texts.h"
 #include "scoring/scans.h"
 #include "core/entry_rules.h"
-#include "core/shell_state.h"
 
 #include <wx/defs.h>
 #include <wx/wxsqlite3.h>
@@ -75,19 +73,19 @@ bool WriteRow(const wxString& seq, const Columns& columns, int line)
 
 bool NetworkedDatabase() { return GetField(Config().cf_DbType) != wxT("Locl"); }
 
-void Rescore(const EditHooks& hooks, int contest, const wxString& band)
+void Rescore(const EditHooks& hooks, const ContestDescriptor& contest, const wxString& band)
 {
     if (hooks.rescore)
         hooks.rescore(contest, band);
     else
-        RunScanDups(DescriptorOf(contest), band);
+        RunScanDups(contest, band);
 }
 
 // The source line a saver's database error is reported with.
-int SaverLine(int contest)
+int SaverLine(const ContestDescriptor& contest)
 {
-    const int line = DescriptorOf(contest).edit.errorLine;
-    return line != 0 ? line : 3000 + contest;
+    const int line = contest.edit.errorLine;
+    return line != 0 ? line : 3000 + contest.number;
 }
 
 // A mode changed to one whose reports have another length (RS and RST):
@@ -112,9 +110,9 @@ bool ReportsSuitChangedMode(const EditForm& form, EditOutcome& outcome)
 }
 
 // The checks every contest shares.  Fills `kHz`.
-bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
+bool CommonChecks(const ContestDescriptor& contest, EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
 {
-    if (DescriptorOf(form.contest).stationLog) {
+    if (contest.stationLog) {
         if (!IsValidDate(form.startDate))
             return Refuse(outcome, texts::EditInvalidStartDate, EditField::StartDate);
         if (!IsValidTime(form.startTime))
@@ -132,7 +130,7 @@ bool CommonChecks(EditForm& form, EditOutcome& outcome, std::int64_t* kHz)
     if (!arCall(Trimmed(form.call)).IsValid())
         return Refuse(outcome, texts::EditInvalidCall, EditField::Call);
 
-    const EditReportCheck reportCheck = DescriptorOf(form.contest).edit.reportCheck;
+    const EditReportCheck reportCheck = contest.edit.reportCheck;
     if (reportCheck == EditReportCheck::NormaliseSent && !ReportsSuitChangedMode(form, outcome))
         return false;
     switch (reportCheck) {
@@ -340,7 +338,8 @@ EditFieldText EditReportText(const wxString& typed, long insertion, const wxStri
     return r;
 }
 
-EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long insertion, int arrlSide)
+EditFieldText EditNumberText(const ContestDescriptor& contest, bool sent, const wxString& typed, long insertion,
+                             int arrlSide)
 {
     EditFieldText r;
     r.text = typed.Upper();
@@ -350,7 +349,7 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
         if (!wxString::FromUTF8(UsStateCodes).Contains(r.text) && !wxString::FromUTF8(CanadaProvCodes).Contains(r.text))
             r.bell = true;
     };
-    switch (DescriptorOf(contest).edit.numbers) {
+    switch (contest.edit.numbers) {
     case EditNumberRule::ThreeSentFourRcvd:
         first(sent ? 3 : 4);
         break;
@@ -396,18 +395,18 @@ EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long
     return r;
 }
 
-EditFieldText EditNameText(int contest, const wxString& typed, long insertion)
+EditFieldText EditNameText(const ContestDescriptor& contest, const wxString& typed, long insertion)
 {
     EditFieldText r;
-    r.text = typed.Left(DescriptorOf(contest).entry.nameLength);
+    r.text = typed.Left(contest.entry.nameLength);
     r.insertion = ClampInsertion(insertion, r.text);
     return r;
 }
 
-CallCountryRule CallCountryRuleOf(int contest)
+CallCountryRule CallCountryRuleOf(const ContestDescriptor& contest)
 {
     CallCountryRule rule;
-    switch (DescriptorOf(contest).edit.countryRefresh) {
+    switch (contest.edit.countryRefresh) {
     case EditCountryRefresh::Rebuild:
         rule.rebuild = true;
         break;
@@ -454,9 +453,9 @@ PickListKind PickListOf(const wxString& country, const wxString& usaName, const 
     return PickListKind::None;
 }
 
-wxString PickListCode(int contest, const wxString& entry)
+wxString PickListCode(const ContestDescriptor& contest, const wxString& entry)
 {
-    return Trimmed(entry.Left(static_cast<std::size_t>(DescriptorOf(contest).edit.pickCodeLength)));
+    return Trimmed(entry.Left(static_cast<std::size_t>(contest.edit.pickCodeLength)));
 }
 
 wxString WithBranch(const wxString& received, const wxString& code)
@@ -480,18 +479,19 @@ EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxStr
     return c;
 }
 
-bool EditShowsDistance(int contest, const wxString& activated, const wxString& name)
+bool EditShowsDistance(const ContestDescriptor& contest, const wxString& activated, const wxString& name)
 {
     const std::size_t a = Trimmed(activated).length();
     const std::size_t w = GetLocator(Trimmed(name), 2).length();
-    if (DescriptorOf(contest).edit.distance == EditDistance::ChosenSixOnly)
+    if (contest.edit.distance == EditDistance::ChosenSixOnly)
         return a == 6 && w == 6;
     return a >= 6 && w >= 6;
 }
 
-wxString EditDistanceText(const wxString& call, const wxString& activated, const wxString& name)
+wxString EditDistanceText(const ContestDescriptor& contest, const wxString& call, const wxString& activated,
+                          const wxString& name)
 {
-    DistBearing db(DescriptorOf(Shell().ContestNumber).locatorDistance);
+    DistBearing db(contest.locatorDistance);
     db.turnRotator = false;
     wxString text;
     db.DistanceBearing(Trimmed(call), Trimmed(activated), Trimmed(name), &text, wxString());
@@ -562,14 +562,14 @@ wxString SpacedSerial(const wxString& stored) { return RdInfoLine(LeadingInteger
 // ---------------------------------------------------------------------------
 // Saving and deleting.
 
-std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand)
+std::vector<wxString> TouchedBands(const ContestDescriptor& contest, const wxString& loadedBand,
+                                   const wxString& selectedBand)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
-    if (described.stationLog)
+    if (contest.stationLog)
         return {};
     // CQ WPX counts a prefix once in the whole contest: an edit on one band
     // can move the mark on any other.
-    if (described.edit.rescoresAllBands)
+    if (contest.edit.rescoresAllBands)
         return {wxT("All")};
     std::vector<wxString> bands;
     if (!loadedBand.empty())
@@ -579,25 +579,24 @@ std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, cons
     return bands;
 }
 
-EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
+EditOutcome SaveEditedContact(const ContestDescriptor& contest, EditForm& form, const EditHooks& hooks)
 {
     EditOutcome outcome;
     std::int64_t kHz = 0;
-    if (!CommonChecks(form, outcome, &kHz))
+    if (!CommonChecks(contest, form, outcome, &kHz))
         return outcome;
-    const ContestDescriptor& described = DescriptorOf(form.contest);
-    if (!described.edit.saver)
+    if (!contest.edit.saver)
         return outcome;
     Columns columns;
-    if (!described.edit.saver(described, form, kHz, outcome, columns))
+    if (!contest.edit.saver(contest, form, kHz, outcome, columns))
         return outcome;
 
     if (hooks.busyBegin)
         hooks.busyBegin();
-    const bool written = WriteRow(form.seq, columns, SaverLine(form.contest));
-    if (written && form.recalc && !DescriptorOf(form.contest).stationLog) {
-        for (const wxString& band : TouchedBands(form.contest, form.loaded.band, form.band)) {
-            Rescore(hooks, form.contest, band);
+    const bool written = WriteRow(form.seq, columns, SaverLine(contest));
+    if (written && form.recalc && !contest.stationLog) {
+        for (const wxString& band : TouchedBands(contest, form.loaded.band, form.band)) {
+            Rescore(hooks, contest, band);
             outcome.rescored.push_back(band);
         }
     }
@@ -611,7 +610,7 @@ EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks)
     return outcome;
 }
 
-EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
+EditOutcome DeleteEditedContact(const ContestDescriptor& contest, const EditForm& form, const EditHooks& hooks)
 {
     EditOutcome outcome;
     outcome.done = true;
@@ -635,8 +634,8 @@ EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks)
         ReportException(e, wxString::FromUTF8(SourceName), 1786);
     }
     if (deleted) {
-        for (const wxString& band : TouchedBands(form.contest, form.loaded.band, form.band)) {
-            Rescore(hooks, form.contest, band);
+        for (const wxString& band : TouchedBands(contest, form.loaded.band, form.band)) {
+            Rescore(hooks, contest, band);
             outcome.rescored.push_back(band);
         }
         outcome.countQso = NetworkedDatabase();

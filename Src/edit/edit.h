@@ -78,16 +78,17 @@ EditFieldText EditCallText(const wxString& typed, long insertion);
 EditFieldText EditReportText(const wxString& typed, long insertion, const wxString& mode);
 // The sent (`sent`) or received number field of a contest, upper-cased and
 // cut by the contest's rule.
-EditFieldText EditNumberText(int contest, bool sent, const wxString& typed, long insertion, int arrlSide = 0);
+EditFieldText EditNumberText(const ContestDescriptor& contest, bool sent, const wxString& typed, long insertion,
+                             int arrlSide = 0);
 // The name field: 255 characters in the station log, 25 elsewhere.
-EditFieldText EditNameText(int contest, const wxString& typed, long insertion);
+EditFieldText EditNameText(const ContestDescriptor& contest, const wxString& typed, long insertion);
 // How the call field's handler rebuilds the country display of a contest.
 struct CallCountryRule {
     bool rebuild = false;      // rebuild the display for the new call
     bool keepCurrent = false;  // pass the current country (cut after its last ')') to keep it selected
     int mode = 0;              // the display's mode (1: with the CQ zone)
 };
-CallCountryRule CallCountryRuleOf(int contest);
+CallCountryRule CallCountryRuleOf(const ContestDescriptor& contest);
 // The text before the last ')' followed by ")"; empty stays empty, a text
 // without ')' stays whole.
 wxString CutAfterLastParen(const wxString& text);
@@ -98,7 +99,7 @@ PickListKind PickListOf(const wxString& country, const wxString& usaName, const 
                         const wxString& mexicoName);
 // The code a pick-list entry gives the received field: its first 3
 // characters (Felsk Memorial field day), 1 (SP DX) or 4, right-trimmed.
-wxString PickListCode(int contest, const wxString& entry);
+wxString PickListCode(const ContestDescriptor& contest, const wxString& entry);
 // The Felsk Memorial field day's received exchange with a branch code: the
 // text before its first '/', "/" and the code.
 wxString WithBranch(const wxString& received, const wxString& code);
@@ -116,10 +117,11 @@ EditLocatorChoice EditActivatedChoice(const wxArrayString& locators, const wxStr
 // worked locator (6 or 8 characters, first word of the name) and the
 // activated locator both of at least 6 characters (VHF-UHF field day) or
 // of exactly 6 (memorial VHF-UHF contest).
-bool EditShowsDistance(int contest, const wxString& activated, const wxString& name);
-// The distance display's text for a contact (empty when the name holds no
-// usable locator).  It never turns the rotator.
-wxString EditDistanceText(const wxString& call, const wxString& activated, const wxString& name);
+bool EditShowsDistance(const ContestDescriptor& contest, const wxString& activated, const wxString& name);
+// The distance display's text for a contact, measured by the contest's rule
+// (empty when the name holds no usable locator).  It never turns the rotator.
+wxString EditDistanceText(const ContestDescriptor& contest, const wxString& call, const wxString& activated,
+                          const wxString& name);
 
 // The Tarquell field day's modes of a category ("band class/mode class").
 std::vector<wxString> ZqEditModes(const wxString& category);
@@ -134,7 +136,7 @@ bool DigitsOnlyKeyPasses(int keyCode);
 // Saving.
 
 // Re-scores one contest for a band selection ("All" or a label).
-using EditRescorer = std::function<void(int contest, const wxString& band)>;
+using EditRescorer = std::function<void(const ContestDescriptor& contest, const wxString& band)>;
 struct EditHooks {
     EditRescorer rescore;            // empty: RunScanDups without a window
     std::function<void()> busyBegin;  // the busy notice and cursor, once the checks passed
@@ -142,22 +144,23 @@ struct EditHooks {
 };
 
 
-// The save: the common checks, the contest's checks (messages through the
+// The save of a contact of `contest`: the common checks, the contest's checks (messages through the
 // Asker, captioned "Save Verification."), the UPDATE by key, the re-score of
 // the touched bands for "Save && Recalc".  Corrections made on the way (a
 // report for the mode, the mode "SSB" agreed to, a name rewritten) are left
 // in `form` for the window to show.
-EditOutcome SaveEditedContact(EditForm& form, const EditHooks& hooks = {});
+EditOutcome SaveEditedContact(const ContestDescriptor& contest, EditForm& form, const EditHooks& hooks = {});
 
 // The delete question, the DELETE by key and the re-score of the contact's
 // band (both bands when the band choice was changed).  Ends with
 // EditDeleted after Yes and after No.
-EditOutcome DeleteEditedContact(const EditForm& form, const EditHooks& hooks = {});
+EditOutcome DeleteEditedContact(const ContestDescriptor& contest, const EditForm& form, const EditHooks& hooks = {});
 
 // The band selections a save or delete re-scores: "All" for QRP Hours, the
 // 80 m sprint and CQ WPX (prefixes count once in the whole contest); otherwise the loaded band and, when another was
 // selected, that one too.  None in the station log.
-std::vector<wxString> TouchedBands(int contest, const wxString& loadedBand, const wxString& selectedBand);
+std::vector<wxString> TouchedBands(const ContestDescriptor& contest, const wxString& loadedBand,
+                                   const wxString& selectedBand);
 
 // The sent number a layout shows read-only: every digit of "%.03d" of its
 // value, one blank between neighbours.

@@ -136,13 +136,12 @@ wxEND_EVENT_TABLE()
 
 EditDialog::EditDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, T(texts::EditTitle), wxDefaultPosition, wxSize(640, 400),
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      contest_(DescriptorOf(Shell().ContestNumber))
 {
     panel = this;
     SetEscapeId(IdEditCancel);
 }
-
-int EditDialog::Contest() const { return Shell().ContestNumber; }
 
 void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
 {
@@ -153,7 +152,6 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     if (!row)
         return;
     loaded = *row;
-    const int contest = Contest();
 
     SetFontIf(this, Font11ArialBold);
     MakeLabel(this, T(texts::EditFreqLabel1), wxPoint(20, 20));
@@ -172,8 +170,7 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     rptRcvdField = MakeNumberField(IdEditRptRcvd, Trimmed(loaded.rptRcvd), wxPoint(235, 230), wxSize(30, 25), true);
     rptRcvdField->SetToolTip(T(texts::EditRptRcvdTip));
     nameCmntField = new wxTextCtrl(this, IdEditName, Trimmed(loaded.name), wxPoint(355, 230), wxSize(120, 25));
-    const ContestDescriptor& described = DescriptorOf(contest);
-    nameCmntField->SetToolTip(T(NameTipText(described.edit.nameTip)));
+    nameCmntField->SetToolTip(T(NameTipText(contest_.edit.nameTip)));
 
     SetFont(windowFont);
     wxString freq = loaded.freq;
@@ -183,13 +180,13 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
 
     // The contest's layout; contests without one leave the dialog without
     // date, time and buttons.
-    const EditFormLayout form = EditFormLayoutOf(contest);
+    const EditFormLayout form = EditFormLayoutOf(contest_.number);
     if (!form.build)
         return;
-    form.build(*this, described);
+    form.build(*this, contest_);
 
     SetFontIf(this, Font11ArialBold);
-    const bool stationLog = described.stationLog;
+    const bool stationLog = contest_.stationLog;
     new wxStaticBox(this, wxID_ANY, T(stationLog ? texts::EditDateBoxSl : texts::EditDateBox), wxPoint(145, 60),
                     wxSize(stationLog ? 350 : 240, 120));
     MakeLabel(this, T(texts::EditDateHint), wxPoint(165, 90));
@@ -226,11 +223,11 @@ void EditDialog::LoadQso(const wxString& key, const wxString& categoryText)
     cancelButton->SetToolTip(T(texts::EditCancelTip));
     cancelButton->SetDefault();
 
-    if (described.edit.lookup == EditLookup::AddName) {
+    if (contest_.edit.lookup == EditLookup::AddName) {
         NameDB names(false);
         if (names.isOpen)
             lookupButton = new wxButton(this, IdEditAddName, T(texts::EditAddName), wxPoint(300, 20), wxSize(100, 40));
-    } else if (described.edit.lookup == EditLookup::AddPrefix) {
+    } else if (contest_.edit.lookup == EditLookup::AddPrefix) {
         DXCCDB countries(false, wxT("edit"));
         if (countries.IsAvailable())
             lookupButton =
@@ -300,7 +297,7 @@ void EditDialog::MakeCountryDisplay(const wxString& current, int mode, const wxS
     DXCCDB countries(false, wxT("edit"));
     AddCountryControls(countries, this, &infoText, &countryText, &countryCandidates, &countryExtra, wxID_ANY,
                        wxPoint(420, 20), call.empty() ? Trimmed(callSignField->GetValue()) : call, current,
-                       Contest(), mode);
+                       contest_.number, mode);
 }
 
 wxString EditDialog::CountryShown() const
@@ -337,15 +334,15 @@ void EditDialog::ShowDistance(const wxString& activated)
         infoText = nullptr;
     }
     const wxString text =
-        EditDistanceText(callSignField->GetValue(), activated, nameCmntField ? nameCmntField->GetValue() : wxString());
+        EditDistanceText(contest_, callSignField->GetValue(), activated,
+                         nameCmntField ? nameCmntField->GetValue() : wxString());
     if (!text.empty())
         infoText = MakeLabel(this, text, wxPoint(420, 40));
 }
 
 void EditDialog::RefreshLocatorDistance()
 {
-    const int contest = Contest();
-    const EditDistance distance = DescriptorOf(contest).edit.distance;
+    const EditDistance distance = contest_.edit.distance;
     if (distance == EditDistance::OwnLocator) {
         ShowDistance(ActivatedLocator(Config()));
         return;
@@ -353,7 +350,7 @@ void EditDialog::RefreshLocatorDistance()
     if (distance == EditDistance::None)
         return;
     const wxString activated = ChoiceLabel(actvLctrChoice);
-    if (EditShowsDistance(contest, activated, nameCmntField->GetValue())) {
+    if (EditShowsDistance(contest_, activated, nameCmntField->GetValue())) {
         ShowDistance(activated);
     } else if (infoText) {
         infoText->Destroy();
@@ -366,7 +363,6 @@ void EditDialog::RefreshLocatorDistance()
 EditForm EditDialog::ReadForm() const
 {
     EditForm f;
-    f.contest = Contest();
     f.seq = qsoSeq;
     f.loaded = loaded;
     auto text = [](const wxTextCtrl* field) { return field ? field->GetValue() : wxString(); };
@@ -417,7 +413,7 @@ EditHooks EditDialog::Hooks()
     auto busy = std::make_shared<std::unique_ptr<wxBusyInfo>>();
     auto cursor = std::make_shared<std::unique_ptr<wxBusyCursor>>();
     EditHooks hooks;
-    const bool quiet = DescriptorOf(Contest()).stationLog;
+    const bool quiet = contest_.stationLog;
     hooks.busyBegin = [busy, cursor, quiet, this]() {
         if (quiet)
             return;
@@ -428,7 +424,7 @@ EditHooks EditDialog::Hooks()
         cursor->reset();
         busy->reset();
     };
-    hooks.rescore = [](int contest, const wxString& band) { ScanDups scan(DescriptorOf(contest), band); };
+    hooks.rescore = [](const ContestDescriptor& contest, const wxString& band) { ScanDups scan(contest, band); };
     return hooks;
 }
 
@@ -450,7 +446,7 @@ void EditDialog::OnSave(wxCommandEvent& event)
         SetLabelText(msgText, wxEmptyString);
     EditForm form = ReadForm();
     form.recalc = event.GetId() == IdEditSaveRecalc;
-    const EditOutcome outcome = SaveEditedContact(form, Hooks());
+    const EditOutcome outcome = SaveEditedContact(contest_, form, Hooks());
     // What the save corrected on the way stays in the fields.
     if (rptSentField && rptSentField->GetValue() != form.rptSent)
         rptSentField->ChangeValue(form.rptSent);
@@ -468,7 +464,7 @@ void EditDialog::OnSave(wxCommandEvent& event)
 void EditDialog::OnDelete(wxCommandEvent&)
 {
     EditForm form = ReadForm();
-    FinishSave(DeleteEditedContact(form, Hooks()));
+    FinishSave(DeleteEditedContact(contest_, form, Hooks()));
 }
 
 void EditDialog::OnCancel(wxCommandEvent&) { EndModal(EditCancelled); }
@@ -481,16 +477,14 @@ void EditDialog::OnCallSignText(wxCommandEvent&)
         return;
     Rewrite(callSignField, EditCallText(callSignField->GetValue(), callSignField->GetInsertionPoint()));
     callSignField->MarkDirty();
-    const int contest = Contest();
-    const CallCountryRule rule = CallCountryRuleOf(contest);
+    const CallCountryRule rule = CallCountryRuleOf(contest_);
     if (!rule.rebuild)
         return;
-    const ContestDescriptor& described = DescriptorOf(contest);
-    const EditFormLayout form = EditFormLayoutOf(contest);
+    const EditFormLayout form = EditFormLayoutOf(contest_.number);
     if (form.callTyped)
         form.callTyped(*this);
     MakeCountryDisplay(rule.keepCurrent ? CutAfterLastParen(CountryShown()) : wxString(), rule.mode);
-    if (described.edit.pickListFollowsCall)
+    if (contest_.edit.pickListFollowsCall)
         RebuildPickList();
     HoldEveryControl(this);
 }
@@ -522,10 +516,10 @@ void EditDialog::RebuildPickList()
 
 void EditDialog::OnSPListChoice(wxCommandEvent&)
 {
-    const wxString code = PickListCode(Contest(), ChoiceLabel(pickList));
+    const wxString code = PickListCode(contest_, ChoiceLabel(pickList));
     if (code.empty() || !nmbRcvdField)
         return;
-    const EditFormLayout form = EditFormLayoutOf(Contest());
+    const EditFormLayout form = EditFormLayoutOf(contest_.number);
     if (form.codePicked) {
         form.codePicked(*this, code);
         return;
@@ -541,7 +535,7 @@ void EditDialog::OnRadioBox(wxCommandEvent&)
     countryFull = radio && radio->GetSelection() != wxNOT_FOUND ? radio->GetStringSelection() : wxString();
     if (!pickList)
         return;
-    const EditFormLayout form = EditFormLayoutOf(Contest());
+    const EditFormLayout form = EditFormLayoutOf(contest_.number);
     if (form.countryPicked) {
         form.countryPicked(*this);
         return;
@@ -569,14 +563,14 @@ void EditDialog::OnRptRcvd(wxCommandEvent&)
 void EditDialog::OnNmbSent(wxCommandEvent&)
 {
     if (nmbSentField && nmbSentField->IsModified())
-        Rewrite(nmbSentField, EditNumberText(Contest(), true, nmbSentField->GetValue(),
+        Rewrite(nmbSentField, EditNumberText(contest_, true, nmbSentField->GetValue(),
                                              nmbSentField->GetInsertionPoint(), Config().cf_ArrlSide));
 }
 
 void EditDialog::OnNmbRcvd(wxCommandEvent&)
 {
     if (nmbRcvdField && nmbRcvdField->IsModified())
-        Rewrite(nmbRcvdField, EditNumberText(Contest(), false, nmbRcvdField->GetValue(),
+        Rewrite(nmbRcvdField, EditNumberText(contest_, false, nmbRcvdField->GetValue(),
                                              nmbRcvdField->GetInsertionPoint(), Config().cf_ArrlSide));
 }
 
@@ -584,7 +578,7 @@ void EditDialog::OnNameCmnt(wxCommandEvent&)
 {
     if (!nameCmntField || !nameCmntField->IsModified())
         return;
-    Rewrite(nameCmntField, EditNameText(Contest(), nameCmntField->GetValue(), nameCmntField->GetInsertionPoint()));
+    Rewrite(nameCmntField, EditNameText(contest_, nameCmntField->GetValue(), nameCmntField->GetInsertionPoint()));
     RefreshLocatorDistance();
 }
 
@@ -593,7 +587,7 @@ void EditDialog::OnMdnhdChoice(wxCommandEvent&) { RefreshLocatorDistance(); }
 void EditDialog::OnBandChoice(wxCommandEvent&)
 {
     bandChanged = 1;
-    if (DescriptorOf(Contest()).entry.bandStepMode != BandStepMode::EchoLink || !modeChoice)
+    if (contest_.entry.bandStepMode != BandStepMode::EchoLink || !modeChoice)
         return;
     const wxString echoLink = T(ALBandList[5]);
     const wxPoint at = modeChoice->GetPosition();

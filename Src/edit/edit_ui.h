@@ -98,7 +98,8 @@ public:
     std::uint8_t bandChanged = 0;
 
 private:
-    int Contest() const;
+    // The contest the editor works in, the one running when it was made.
+    const ContestDescriptor& contest_;
     // The distance display from `activated` to the name field's locator,
     // shown again (nothing when the name holds none).
     void ShowDistance(const wxString& activated);

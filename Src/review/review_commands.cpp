@@ -34,9 +34,9 @@ ReviewKeep Keep(bool keeps, bool hadRows, int cursorCol)
 
 }  // namespace
 
-std::vector<wxString> ReviewFilterItems(int contest)
+std::vector<wxString> ReviewFilterItems(const ContestDescriptor& contest)
 {
-    switch (DescriptorOf(contest).review.filter) {
+    switch (contest.review.filter) {
     case ReviewFilterKind::CwSsb:
         return Items(t::ShiresFilterItems);
     case ReviewFilterKind::DigitalAnalogue:
@@ -47,11 +47,14 @@ std::vector<wxString> ReviewFilterItems(int contest)
     return Items(t::FilterItems);
 }
 
-int ReviewFilterBoxX(int contest) { return DescriptorOf(contest).review.filter == ReviewFilterKind::Modes ? 10 : 25; }
+int ReviewFilterBoxX(const ContestDescriptor& contest)
+{
+    return contest.review.filter == ReviewFilterKind::Modes ? 10 : 25;
+}
 
 std::vector<wxString> ReviewOrderItems() { return Items(t::OrderItems); }
 
-ReviewOutput ReviewOutputOf(int contest) { return DescriptorOf(contest).review.output; }
+ReviewOutput ReviewOutputOf(const ContestDescriptor& contest) { return contest.review.output; }
 
 wxString ReviewOutputLabel(ReviewOutput output)
 {
@@ -66,19 +69,19 @@ wxString ReviewOutputLabel(ReviewOutput output)
     return wxString();
 }
 
-ReviewKeep KeepAfterFilterChange(int contest, bool hadRows, int cursorCol)
+ReviewKeep KeepAfterFilterChange(const ContestDescriptor& contest, bool hadRows, int cursorCol)
 {
-    return Keep(DescriptorOf(contest).review.filterKeepsCursor, hadRows, cursorCol);
+    return Keep(contest.review.filterKeepsCursor, hadRows, cursorCol);
 }
 
-ReviewKeep KeepAfterOrderChange(int contest, bool hadRows, int cursorCol)
+ReviewKeep KeepAfterOrderChange(const ContestDescriptor& contest, bool hadRows, int cursorCol)
 {
-    return Keep(DescriptorOf(contest).review.orderKeepsCursor, hadRows, cursorCol);
+    return Keep(contest.review.orderKeepsCursor, hadRows, cursorCol);
 }
 
-ReviewOutputSteps OutputStepsOf(int contest)
+ReviewOutputSteps OutputStepsOf(const ContestDescriptor& contest)
 {
-    const ReviewFacts& review = DescriptorOf(contest).review;
+    const ReviewFacts& review = contest.review;
     ReviewOutputSteps steps;
     steps.rescorePasses = review.outputRescorePasses;
     steps.busyMessage = review.outputRescoreNotice;
@@ -92,9 +95,9 @@ ReviewOutputSteps OutputStepsOf(int contest)
     return steps;
 }
 
-wxString EditCategory(int contest, const ContestConfig& record, int filterSelection)
+wxString EditCategory(const ContestDescriptor& contest, const ContestConfig& record, int filterSelection)
 {
-    if (DescriptorOf(contest).review.editCategoryFollowsFilter && record.cf_SplitCtgry != 0)
+    if (contest.review.editCategoryFollowsFilter && record.cf_SplitCtgry != 0)
         return filterSelection == 0 ? GetField(record.cf_HfCtgry) : GetField(record.cf_VhfCtgry);
     return GetField(record.cf_Category);
 }

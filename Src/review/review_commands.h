@@ -4,7 +4,7 @@
 // contact editor is given, and the contest notes passed through a file.
 #pragma once
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/config_record.h"
 
 #include <wx/string.h>
@@ -24,13 +24,13 @@ inline constexpr int ReviewFileSaved = 5003;
 inline constexpr int ReviewContactDeleted = 5031;
 
 // The " Contacts " items of a contest and the x of the box.
-std::vector<wxString> ReviewFilterItems(int contest);
-int ReviewFilterBoxX(int contest);
+std::vector<wxString> ReviewFilterItems(const ContestDescriptor& contest);
+int ReviewFilterBoxX(const ContestDescriptor& contest);
 std::vector<wxString> ReviewOrderItems();
 
 // The output button of a contest (whether the contest has a grid is asked
 // of ReviewLayoutFor).
-ReviewOutput ReviewOutputOf(int contest);
+ReviewOutput ReviewOutputOf(const ContestDescriptor& contest);
 wxString ReviewOutputLabel(ReviewOutput output);
 
 // Where the cursor goes after a filter or an order change: keepIndex and
@@ -40,8 +40,8 @@ struct ReviewKeep {
     int index = -1;
     int col = -1;
 };
-ReviewKeep KeepAfterFilterChange(int contest, bool hadRows, int cursorCol);
-ReviewKeep KeepAfterOrderChange(int contest, bool hadRows, int cursorCol);
+ReviewKeep KeepAfterFilterChange(const ContestDescriptor& contest, bool hadRows, int cursorCol);
+ReviewKeep KeepAfterOrderChange(const ContestDescriptor& contest, bool hadRows, int cursorCol);
 // keepIndex of "no kept row" where the grid had rows: matches no row.
 inline constexpr int ReviewNoRow = 1 << 30;
 
@@ -54,12 +54,12 @@ struct ReviewOutputSteps {
     bool refill = false;         // the grid refilled afterwards with refillKeep
     ReviewKeep refillKeep;
 };
-ReviewOutputSteps OutputStepsOf(int contest);
+ReviewOutputSteps OutputStepsOf(const ContestDescriptor& contest);
 
 // The category text the contact editor is given: with split categories, in
 // a contest whose editor's category follows the filter, the HF category
 // while the filter is on its first item, else the VHF category.
-wxString EditCategory(int contest, const ContestConfig& record, int filterSelection);
+wxString EditCategory(const ContestDescriptor& contest, const ContestConfig& record, int filterSelection);
 
 // Whether the station works on another station's database ("Rmte").
 bool IsRemoteStation(const ContestConfig& record);

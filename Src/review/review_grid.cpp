@@ -55,7 +55,7 @@ const ReviewLayout* ReviewLayoutFor(const ContestDescriptor& contest)
                 std::optional<ReviewLayout> layout;
                 if (maker) {
                     layout = maker();
-                    layout->contest = described.number;
+                    layout->contest = &described;
                     layout->tag = described.tag;
                 }
                 return layout;
@@ -96,7 +96,7 @@ std::vector<const char*> ReviewColumnsRead(const ReviewLayout& layout, int order
     std::vector<const char*> columns = {"sql_zDTime",  "sql_Freq",    "sql_Band",    "sql_Mode",   "sql_callSign",
                                         "sql_rptSent", "sql_nmbSent", "sql_rptRcvd", "sql_nmbRcvd", "sql_Points",
                                         "sql_Status",  "sql_Name",    "sql_Seq"};
-    for (const char* column : DescriptorOf(layout.contest).review.columns)
+    for (const char* column : layout.contest->review.columns)
         if (column != nullptr)
             columns.push_back(column);
     AddColumns(columns, ReviewOrderColumns(layout, order));

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+struct ContestDescriptor;
 class wxString;
 class wxWindow;
 
@@ -21,7 +22,7 @@ struct ReviewHooks {
     // The ADIF dialog; 5008 when an import changed the log.
     using AdifDialog = std::function<int(wxWindow* parent)>;
     // Re-scores the whole log of `contest` (with its progress dialog).
-    using Rescore = std::function<void(int contest)>;
+    using Rescore = std::function<void(const ContestDescriptor& contest)>;
 
     static EditContact editContact;
     // The Cabrillo log dialog, for the contests whose output is a Cabrillo log.

@@ -56,13 +56,10 @@ std::map<int, ReviewHooks::OutputDialog>& TextLogDialogs()
     return dialogs;
 }
 
-// Contests whose output is a dialog of their own rather than the Cabrillo
-// log dialog.
-bool OwnOutputDialog(int contest) { return DescriptorOf(contest).ownOutputDialog; }
-
-ReviewHooks::OutputDialog OutputDialogOf(int contest)
+// The contest's output dialog: its own, or the Cabrillo log dialog.
+ReviewHooks::OutputDialog OutputDialogOf(const ContestDescriptor& contest)
 {
-    return OwnOutputDialog(contest) ? ReviewHooks::TextLogDialog(contest) : ReviewHooks::cabrilloDialog;
+    return contest.ownOutputDialog ? ReviewHooks::TextLogDialog(contest.number) : ReviewHooks::cabrilloDialog;
 }
 
 // Each column as wide as its layout says, or wider where its label or its
@@ -99,7 +96,9 @@ void FitColumns(wxGrid& grid, const std::vector<GridColumn>& columns, const std:
 ReviewHooks::EditContact ReviewHooks::editContact;
 ReviewHooks::OutputDialog ReviewHooks::cabrilloDialog;
 ReviewHooks::AdifDialog ReviewHooks::adifDialog;
-ReviewHooks::Rescore ReviewHooks::rescore = [](int contest) { ScanDups pass(DescriptorOf(contest), wxT("All")); };
+ReviewHooks::Rescore ReviewHooks::rescore = [](const ContestDescriptor& contest) {
+    ScanDups pass(contest, wxT("All"));
+};
 
 ReviewHooks::OutputDialog ReviewHooks::TextLogDialog(int contest)
 {
@@ -164,15 +163,15 @@ ViewDialog::ViewDialog(wxWindow* parent)
 
 void ViewDialog::DoView()
 {
-    contest_ = Shell().ContestNumber;
-    layout_ = ReviewLayoutFor(DescriptorOf(contest_));
+    contest_ = &DescriptorOf(Shell().ContestNumber);
+    layout_ = ReviewLayoutFor(*contest_);
     const ContestConfig& record = Config();
     // The controls and the grid take the small face they were laid out for.
     SetFont(LogPanelFont());
 
-    const std::vector<wxString> filters = ReviewFilterItems(contest_);
+    const std::vector<wxString> filters = ReviewFilterItems(*contest_);
     contactsBox = new wxRadioBox(this, ReviewContactsBoxId, Text(t::ContactsBox),
-                                 wxPoint(ReviewFilterBoxX(contest_), 470), wxDefaultSize, ArrayOf(filters), 1,
+                                 wxPoint(ReviewFilterBoxX(*contest_), 470), wxDefaultSize, ArrayOf(filters), 1,
                                  wxRA_SPECIFY_ROWS);
     contactsBox->SetSelection(static_cast<int>(filters.size()) - 1);  // "All"
     orderBox = new wxRadioBox(this, ReviewOrderBoxId, Text(t::OrderBox), wxPoint(190, 470), wxDefaultSize,
@@ -186,7 +185,7 @@ void ViewDialog::DoView()
     notesButton = new wxButton(this, ReviewNotesId, Text(t::NotesButton), wxPoint(620, 475), wxSize(70, 40));
     closeButton = new wxButton(this, ReviewCloseId, Text(t::CloseButton), wxPoint(695, 475), wxSize(75, 40));
 
-    const ReviewOutput output = ReviewOutputOf(contest_);
+    const ReviewOutput output = ReviewOutputOf(*contest_);
     if (layout_ && output != ReviewOutput::None)
         outputButton = new wxButton(this, ReviewOutputId, ReviewOutputLabel(output), wxPoint(520, 475),
                                     wxSize(95, 40));
@@ -201,7 +200,7 @@ void ViewDialog::DoView()
 
 bool ViewDialog::OutputAllowed() const
 {
-    if (!outputButton || IsRemoteStation(Config()) || !OutputDialogOf(contest_))
+    if (!outputButton || IsRemoteStation(Config()) || !OutputDialogOf(*contest_))
         return false;
     return contactsBox->GetStringSelection() == Text(t::AllItem);
 }
@@ -351,14 +350,14 @@ void ViewDialog::OnRadioContacts(wxCommandEvent&)
     if (outputButton)
         outputButton->Enable(OutputAllowed());
     const bool hadRows = grid && grid->GetNumberRows() > 0;
-    const ReviewKeep keep = KeepAfterFilterChange(contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
+    const ReviewKeep keep = KeepAfterFilterChange(*contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
     FillGrid(keep.index, keep.col);
 }
 
 void ViewDialog::OnRadioOrder(wxCommandEvent&)
 {
     const bool hadRows = grid && grid->GetNumberRows() > 0;
-    const ReviewKeep keep = KeepAfterOrderChange(contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
+    const ReviewKeep keep = KeepAfterOrderChange(*contest_, hadRows, grid ? grid->GetGridCursorCol() : -1);
     FillGrid(keep.index, keep.col);
 }
 
@@ -379,7 +378,7 @@ void ViewDialog::OnButtonEdit(wxCommandEvent&)
         return;
     }
     const wxString key = shown.Seq(static_cast<std::size_t>(row));
-    const wxString category = EditCategory(contest_, Config(), contactsBox->GetSelection());
+    const wxString category = EditCategory(*contest_, Config(), contactsBox->GetSelection());
     int result = DialogClosed;
     do {
         result = ReviewHooks::editContact(this, key, category);
@@ -398,21 +397,21 @@ void ViewDialog::OnButtonOutput(wxCommandEvent&)
 void ViewDialog::RunOutputDialog()
 {
     FinishFill();  // the claimed score of the rows shown
-    const ReviewOutputSteps steps = OutputStepsOf(contest_);
-    const ReviewHooks::OutputDialog dialog = OutputDialogOf(contest_);
+    const ReviewOutputSteps steps = OutputStepsOf(*contest_);
+    const ReviewHooks::OutputDialog dialog = OutputDialogOf(*contest_);
     if (steps.rescorePasses > 0 && ReviewHooks::rescore)
-        ReviewHooks::rescore(contest_);
+        ReviewHooks::rescore(*contest_);
     if (steps.stampOpenTime)
         Shell().OutputOpenTime = wxDateTime(wxLongLong(CurrentClock().NowMillis()));
     if (steps.busyMessage && ReviewHooks::rescore) {
         wxBusyCursor busy;
         wxBusyInfo notice(Text(t::RecalculatingScore), this);
-        ReviewHooks::rescore(contest_);
+        ReviewHooks::rescore(*contest_);
     }
     const int score = claimedScore;
     int result = DialogClosed;
     do {
-        result = dialog(this, contest_, score);
+        result = dialog(this, contest_->number, score);
     } while (steps.reopen && result == DialogRebuild);
     if (steps.refill)
         FillGrid(steps.refillKeep.index, steps.refillKeep.col);

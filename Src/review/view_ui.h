@@ -83,7 +83,7 @@ private:
     void ShowFill();
     void ShowModel(ReviewGrid model, const std::vector<wxString>& longest, Keep keep);
 
-    int contest_ = 0;
+    const ContestDescriptor* contest_ = nullptr;  // the running contest, from DoView on
     const ReviewLayout* layout_ = nullptr;
     ReviewTable* table_ = nullptr;  // owned by the grid
 

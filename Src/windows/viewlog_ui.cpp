@@ -116,7 +116,8 @@ void VLogChild::MakePanel(const wxSize& size)
     // The panel of a new size lists the same rows when its choices are those
     // of the rows shown: they are laid out anew, not read again (unless a
     // read is under way: it was for the panel that went).
-    if (shown.configured && shown.Contest() == Shell().ContestNumber && shown.Choices() == panel->Choices()) {
+    if (shown.configured && shown.Contest() == &DescriptorOf(Shell().ContestNumber) &&
+        shown.Choices() == panel->Choices()) {
         shown.LayOut(size.x, size.y);
         panel->ShowModel(std::move(shown));
         if (!ReadPending())
@@ -140,7 +141,7 @@ VLogPanel::VLogPanel(LogChild* window, const wxPoint& pos, const wxSize& size_)
     : wxPanel(window, wxID_ANY, pos, size_, wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel")),
       size(size_),
       window_(window),
-      contest_(Shell().ContestNumber)
+      contest_(DescriptorOf(Shell().ContestNumber))
 {
     if (LogWindowHost* host = window_->Host())
         host->KeepAllLogGrid(nullptr);  // the grid went with the previous panel
@@ -267,7 +268,7 @@ VLogChoices VLogPanel::Choices() const
     if (const LogWindowHost* host = window_->Host()) {
         const LogWindowEntry entry = host->EntryForLogWindows();
         choices.frameBand = entry.band;
-        choices.dayOnly = DescriptorOf(contest_).logWindows.dayFilter && entry.bandRange == 1;
+        choices.dayOnly = contest_.logWindows.dayFilter && entry.bandRange == 1;
         choices.entryDate = entry.manualDate;
     }
     return choices;
@@ -275,7 +276,7 @@ VLogChoices VLogPanel::Choices() const
 
 bool VLogPanel::ReadsLog() const
 {
-    return DescriptorOf(contest_).stationLog || VLogContext::FromConfig().contestName != Text(wintexts::NoContestName);
+    return contest_.stationLog || VLogContext::FromConfig().contestName != Text(wintexts::NoContestName);
 }
 
 bool VLogPanel::AddToRefresh(LogRefreshRequest& request) const
@@ -283,7 +284,7 @@ bool VLogPanel::AddToRefresh(LogRefreshRequest& request) const
     if (!ReadsLog())
         return false;
     request.vlog = true;
-    request.contest = contest_;
+    request.contest = contest_.number;
     request.context = CurrentContext();
     request.choices = Choices();
     request.panelWidth = size.x;
@@ -303,7 +304,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
     // Without rows: the grid of no contest, of no log, or the headings a new
     // panel shows until its rows are read.
     if (!reads || !grid)
-        ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
+        ShowModel(BuildVLogGridFromLog(contest_.number, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
     if (reads)
         window_->ReadModel(caller);
 }

@@ -75,7 +75,7 @@ private:
     unsigned long CheckMask() const;
 
     LogChild* window_;  // the window the panel fills
-    int contest_ = 0;
+    const ContestDescriptor& contest_;  // the contest running when the panel was made
     int stripTop_ = 0;   // top of the strip of boxes along the bottom
     int checkTop_ = 0;   // top of the first row of band check boxes
     int checkRow_ = 20;  // distance of the rows of band check boxes

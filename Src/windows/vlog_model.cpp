@@ -42,9 +42,10 @@ wxString LocatorCase(const wxString& text, const std::string& newFlag)
     return StartsWith(newFlag, 'Y') ? text.Upper() : text.Lower();
 }
 
-bool IsSingleLogItem(int contest) { return DescriptorOf(contest).logWindows.bandItems == LogBandItems::LogOnly; }
-
-bool IsStationLog(int contest) { return DescriptorOf(contest).stationLog; }
+bool IsSingleLogItem(const ContestDescriptor& contest)
+{
+    return contest.logWindows.bandItems == LogBandItems::LogOnly;
+}
 
 std::string Bytes(const wxString& text)
 {
@@ -54,16 +55,14 @@ std::string Bytes(const wxString& text)
 
 // The choices in stored bytes, made once per rebuild.
 struct RowFilter {
-    int contest;
     bool dayOnly;
     std::string entryDate;
     char modeKind;  // 'C', 'D', 'P' or 0 for all
     enum { All, Hf, Vhf, Labels } bandKind;
     std::vector<std::string> labels;
 
-    RowFilter(int contestNumber, const VLogChoices& choices)
-        : contest(contestNumber),
-          dayOnly(DescriptorOf(contestNumber).logWindows.dayFilter && choices.dayOnly),
+    RowFilter(const ContestDescriptor& contest, const VLogChoices& choices)
+        : dayOnly(contest.logWindows.dayFilter && choices.dayOnly),
           entryDate(Bytes(choices.entryDate)),
           modeKind(0),
           bandKind(Labels)
@@ -138,7 +137,7 @@ constexpr int FieldZDTime = 0, FieldBDTime = 1, FieldBand = 3, FieldIBand = 4, F
 
 // The columns a contest's grid shows, filters or orders by; the others are
 // not read.
-std::vector<const char*> ColumnsRead(int contest, const wxString& order)
+std::vector<const char*> ColumnsRead(const ContestDescriptor& contest, const wxString& order)
 {
     std::vector<const char*> wanted = {"sql_zDTime", "sql_Freq",   "sql_Band",    "sql_iBand", "sql_Mode",
                                        "sql_callSign", "sql_rptSent", "sql_nmbSent", "sql_rptRcvd", "sql_nmbRcvd",
@@ -146,7 +145,7 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
     auto add = [&wanted](std::initializer_list<const char*> more) { wanted.insert(wanted.end(), more); };
     if (order == wxT("Call"))
         add({"sql_homeSign"});
-    for (const char* column : DescriptorOf(contest).logWindows.columns)
+    for (const char* column : contest.logWindows.columns)
         if (column != nullptr)
             wanted.push_back(column);
     std::vector<const char*> columns;
@@ -159,13 +158,22 @@ std::vector<const char*> ColumnsRead(int contest, const wxString& order)
     return columns;
 }
 
+// Those columns with the ones the list order sorts by.
+std::vector<const char*> ColumnsReadInOrder(const ContestDescriptor& contest, const wxString& order)
+{
+    std::vector<const char*> columns;
+    AddColumns(columns, ColumnsRead(contest, order));
+    AddColumns(columns, VLogOrderColumns(order, contest.stationLog));
+    return columns;
+}
+
 }  // namespace
 
 // --- The panel ---------------------------------------------------------------
 
-std::vector<wxString> VLogBandItems(int contest)
+std::vector<wxString> VLogBandItems(const ContestDescriptor& contest)
 {
-    if (DescriptorOf(contest).logWindows.bandItems == LogBandItems::AllHfVhfOrSelected)
+    if (contest.logWindows.bandItems == LogBandItems::AllHfVhfOrSelected)
         return {Text(wintexts::VLogAll), Text(wintexts::VLogHf), Text(wintexts::VLogVhf),
                 Text(wintexts::VLogSelected)};
     if (IsSingleLogItem(contest))
@@ -173,7 +181,7 @@ std::vector<wxString> VLogBandItems(int contest)
     return {Text(wintexts::VLogAll), Text(wintexts::VLogSelected)};
 }
 
-int VLogBandBoxIdFor(int contest) { return IsSingleLogItem(contest) ? -1 : VLogBandBoxId; }
+int VLogBandBoxIdFor(const ContestDescriptor& contest) { return IsSingleLogItem(contest) ? -1 : VLogBandBoxId; }
 
 std::vector<wxString> VLogModeItems()
 {
@@ -191,15 +199,14 @@ std::vector<wxString> VLogOrderItems()
     return items;
 }
 
-std::vector<wxString> VLogBandCheckLabels(int contest)
+std::vector<wxString> VLogBandCheckLabels(const ContestDescriptor& contest)
 {
-    const ContestDescriptor& descriptor = DescriptorOf(contest);
-    return BandLabels(descriptor.logWindows.bandChecks, 0, descriptor.logWindows.bandCheckCount);
+    return BandLabels(contest.logWindows.bandChecks, 0, contest.logWindows.bandCheckCount);
 }
 
-const SettingKey& VLogBandMaskKey(int contest)
+const SettingKey& VLogBandMaskKey(const ContestDescriptor& contest)
 {
-    return DescriptorOf(contest).logWindows.lowBandsOnly ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
+    return contest.logWindows.lowBandsOnly ? Key::VLogBandMaskLowBands : Key::VLogBandMask;
 }
 
 void VLogBandCheckPosition(int k, int height, int& x, int& y)
@@ -284,10 +291,7 @@ std::vector<const char*> VLogOrderColumns(const wxString& order, bool stationLog
 
 std::vector<const char*> VLogColumnsRead(int contest, const wxString& order)
 {
-    std::vector<const char*> columns;
-    AddColumns(columns, ColumnsRead(contest, order));
-    AddColumns(columns, VLogOrderColumns(order, IsStationLog(contest)));
-    return columns;
+    return ColumnsReadInOrder(DescriptorOf(contest), order);
 }
 
 bool VLogChoices::operator==(const VLogChoices& other) const
@@ -296,17 +300,17 @@ bool VLogChoices::operator==(const VLogChoices& other) const
            frameBand == other.frameBand && dayOnly == other.dayOnly && entryDate == other.entryDate;
 }
 
-bool VLogRowPasses(int contest, const VLogChoices& choices, const VLogRow& row)
+bool VLogRowPasses(const ContestDescriptor& contest, const VLogChoices& choices, const VLogRow& row)
 {
     return RowFilter(contest, choices).Passes(row.zDTime, row.Mode, row.Band, row.iBand);
 }
 
 // --- Columns and cells ----------------------------------------------------------
 
-std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
+std::vector<GridColumn> VLogColumns(const ContestDescriptor& contest, const VLogContext& context)
 {
     namespace t = wintexts;
-    if (IsStationLog(contest)) {
+    if (contest.stationLog) {
         return {Column(t::ColDate, 70),       Column(t::ColTimeOn, 60),   Column(t::ColTimeOff, 60),
                 Column(t::ColFreqBand, 60),   Column(t::ColMode, 60),     Column(t::ColCallSign, 80, true),
                 Column(t::ColRstSent, 60),    Column(t::ColRstRcvd, 60),  Column(t::ColComments, 150, true)};
@@ -318,13 +322,13 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
         Column(t::ColFreqBand, 60),
         Column(t::ColMode, 55),
         Column(t::ColCallSign, 90, true),
-        Column(DescriptorOf(contest).logWindows.exchangeIsReports ? t::ColRstSent : t::ColExchSent, 80),
-        Column(DescriptorOf(contest).logWindows.exchangeIsReports ? t::ColRstRcvd : t::ColExchRcvd, 70),
+        Column(contest.logWindows.exchangeIsReports ? t::ColRstSent : t::ColExchSent, 80),
+        Column(contest.logWindows.exchangeIsReports ? t::ColRstRcvd : t::ColExchRcvd, 70),
         Column(t::ColPoints, 40),
     };
     auto add = [&columns](std::initializer_list<GridColumn> more) { columns.insert(columns.end(), more); };
 
-    switch (DescriptorOf(contest).logWindows.tail) {
+    switch (contest.logWindows.tail) {
     case LogWindowTail::Name100:
         add({NameColumn(100)});
         break;
@@ -388,9 +392,9 @@ std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context)
     return columns;
 }
 
-std::vector<wxString> VLogCells(int contest, const VLogContext& context, const VLogRow& row)
+std::vector<wxString> VLogCells(const ContestDescriptor& contest, const VLogContext& context, const VLogRow& row)
 {
-    if (IsStationLog(contest)) {
+    if (contest.stationLog) {
         const wxString begun = Shown(row.bDTime);
         return {begun.Left(10),
                 begun.Mid(11, 5),
@@ -413,7 +417,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     cells.push_back(wxT("    ") + Trimmed(Shown(row.callSign)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptSent)) + Shown(row.nmbSent)));
     cells.push_back(Trimmed(Trimmed(Shown(row.rptRcvd)) + Shown(row.nmbRcvd)));
-    if (DescriptorOf(contest).logWindows.pointsInHundredths)
+    if (contest.logWindows.pointsInHundredths)
         cells.push_back(wxString::Format(wxT("%lld"), (LeadingNumberIn(row.Points) + 50) / 100));
     else
         cells.push_back(Shown(row.Points));
@@ -435,7 +439,7 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     };
     auto received = [&]() { return UpTo(Shown(row.nmbRcvd), ' '); };
 
-    switch (DescriptorOf(contest).logWindows.tail) {
+    switch (contest.logWindows.tail) {
     case LogWindowTail::Name100:
     case LogWindowTail::Name150:
         cells.push_back(name);
@@ -502,10 +506,10 @@ std::vector<wxString> VLogCells(int contest, const VLogContext& context, const V
     return cells;
 }
 
-std::vector<CellLook> VLogLooks(int contest, const VLogRow& row)
+std::vector<CellLook> VLogLooks(const ContestDescriptor& contest, const VLogRow& row)
 {
     std::vector<CellLook> looks;
-    if (IsStationLog(contest))
+    if (contest.stationLog)
         return looks;
     looks.resize(8);
     auto paint = [&looks](int first, int last, GridColour back, GridColour text = GridColour::None) {
@@ -515,7 +519,7 @@ std::vector<CellLook> VLogLooks(int contest, const VLogRow& row)
         }
     };
 
-    const LogWindowFacts& facts = DescriptorOf(contest).logWindows;
+    const LogWindowFacts& facts = contest.logWindows;
     if (facts.marksNewShireOrZone && (StartsWith(row.Multpl, 'S') || StartsWith(row.Multpl, 'Z')))
         paint(6, 6, GridColour::Yellow);
 
@@ -595,10 +599,10 @@ void VLogGrid::Fill(std::size_t row) const
     if (row == cachedRow_)
         return;
     const VLogRow r = RowAt(row);
-    cachedCells_ = VLogCells(contest_, context_, r);
+    cachedCells_ = VLogCells(*contest_, context_, r);
     if (!showDate_[row])
         cachedCells_[0].clear();
-    cachedLooks_ = VLogLooks(contest_, r);
+    cachedLooks_ = VLogLooks(*contest_, r);
     cachedRow_ = row;
 }
 
@@ -649,7 +653,7 @@ void VLogGrid::LayOut(int panelWidth, int panelHeight)
 {
     if (!configured)
         return;
-    const bool stationLog = IsStationLog(contest_);
+    const bool stationLog = contest_->stationLog;
     width = std::min(panelWidth - 5, stationLog ? 700 : 800);
     height = panelHeight - 120;
     VLogDateRule dates(VLogRowsPerScreen(panelHeight));
@@ -663,16 +667,17 @@ void VLogGrid::LayOut(int panelWidth, int panelHeight)
 
 struct VLogGridAccess {
     // The grid's frame over the snapshot's rows, none listed yet.
-    static VLogGrid Make(int contest, const VLogContext& context, const VLogChoices& choices, const LogSnapshot& log)
+    static VLogGrid Make(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                         const LogSnapshot& log)
     {
         VLogGrid grid;
-        const bool stationLog = IsStationLog(contest);
+        const bool stationLog = contest.stationLog;
         if (!stationLog && context.contestName == Text(wintexts::NoContestName))
             return grid;
         grid.configured = true;
         grid.columnLabelHeight = stationLog ? 40 : 30;
         grid.columns = VLogColumns(contest, context);
-        grid.contest_ = contest;
+        grid.contest_ = &contest;
         grid.context_ = context;
         grid.choices_ = choices;
         grid.rows_ = log.rows;
@@ -695,8 +700,9 @@ struct VLogGridAccess {
     };
 
     // The grid from the snapshot's rows at the positions of `order`.
-    static VLogGrid Build(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                          int panelHeight, const LogSnapshot& log, const std::vector<std::uint32_t>& order)
+    static VLogGrid Build(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                          int panelWidth, int panelHeight, const LogSnapshot& log,
+                          const std::vector<std::uint32_t>& order)
     {
         VLogGrid grid = Make(contest, context, choices, log);
         if (!grid.configured)
@@ -712,20 +718,29 @@ struct VLogGridAccess {
     static VLogGrid Follow(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
                            int panelWidth, int panelHeight, const LogSnapshot& log)
     {
-        VLogGrid grid = Make(before.contest_, context, before.choices_, log);
+        VLogGrid grid = Make(*before.contest_, context, before.choices_, log);
         if (!grid.configured)
             return grid;
-        const Listing listed{grid, RowFilter(grid.contest_, grid.choices_)};
-        grid.listed_ = FollowOrder(before.listed_, changes, *log.rows, OrderKeys(grid.contest_, grid.choices_, log),
+        const Listing listed{grid, RowFilter(*grid.contest_, grid.choices_)};
+        grid.listed_ = FollowOrder(before.listed_, changes, *log.rows, OrderKeys(*grid.contest_, grid.choices_, log),
                                    listed);
         grid.LayOut(panelWidth, panelHeight);
         return grid;
     }
 
-    static std::vector<int> OrderKeys(int contest, const VLogChoices& choices, const LogSnapshot& log)
+    // The grid from all the snapshot's rows, in the order of the choices.
+    static VLogGrid FromLog(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                            int panelWidth, int panelHeight, const LogSnapshot& log)
+    {
+        return Build(contest, context, choices, panelWidth, panelHeight, log,
+                     OrderRows(*log.rows, OrderKeys(contest, choices, log)));
+    }
+
+    static std::vector<int> OrderKeys(const ContestDescriptor& contest, const VLogChoices& choices,
+                                      const LogSnapshot& log)
     {
         std::vector<int> keys;
-        for (const char* column : VLogOrderColumns(choices.order, IsStationLog(contest)))
+        for (const char* column : VLogOrderColumns(choices.order, contest.stationLog))
             keys.push_back(log.Field(column));
         return keys;
     }
@@ -734,8 +749,7 @@ struct VLogGridAccess {
 VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                               int panelHeight, const LogSnapshot& log)
 {
-    return VLogGridAccess::Build(contest, context, choices, panelWidth, panelHeight, log,
-                                 OrderRows(*log.rows, VLogGridAccess::OrderKeys(contest, choices, log)));
+    return VLogGridAccess::FromLog(DescriptorOf(contest), context, choices, panelWidth, panelHeight, log);
 }
 
 VLogGrid FollowVLogGrid(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
@@ -764,13 +778,14 @@ LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)
 bool LoadVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
                   int panelHeight, VLogGrid& grid)
 {
-    if (!IsStationLog(contest) && context.contestName == Text(wintexts::NoContestName)) {
+    const ContestDescriptor& described = DescriptorOf(contest);
+    if (!described.stationLog && context.contestName == Text(wintexts::NoContestName)) {
         grid = VLogGrid{};
         return true;
     }
     LogSnapshot log;
-    if (!LoadLogSnapshot(VLogColumnsRead(contest, choices.order), wxT("viewlog"), log))
+    if (!LoadLogSnapshot(ColumnsReadInOrder(described, choices.order), wxT("viewlog"), log))
         return false;
-    grid = BuildVLogGridFromLog(contest, context, choices, panelWidth, panelHeight, log);
+    grid = VLogGridAccess::FromLog(described, context, choices, panelWidth, panelHeight, log);
     return true;
 }

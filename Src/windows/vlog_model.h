@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+struct ContestDescriptor;
+
 // --- The panel ---------------------------------------------------------------
 
 inline constexpr int VLogOrderBoxId = 6360;
@@ -27,15 +29,15 @@ inline constexpr int VLogGridId = 6411;
 
 // Items of "Bands on Display" and its identifier (-1: the single "Log" item,
 // which raises no event).
-std::vector<wxString> VLogBandItems(int contest);
-int VLogBandBoxIdFor(int contest);
+std::vector<wxString> VLogBandItems(const ContestDescriptor& contest);
+int VLogBandBoxIdFor(const ContestDescriptor& contest);
 std::vector<wxString> VLogModeItems();   // "CW", "Digital", "Phone", "All"
 std::vector<wxString> VLogOrderItems();  // "Call", "Band", "Time"
 
 // The band check boxes shown while "Selected" is chosen, in box order, and the
 // settings key of their mask (its default depends on the set).
-std::vector<wxString> VLogBandCheckLabels(int contest);
-const SettingKey& VLogBandMaskKey(int contest);
+std::vector<wxString> VLogBandCheckLabels(const ContestDescriptor& contest);
+const SettingKey& VLogBandMaskKey(const ContestDescriptor& contest);
 // Place of box k on a panel `height` pixels high.
 void VLogBandCheckPosition(int k, int height, int& x, int& y);
 
@@ -88,17 +90,17 @@ std::vector<const char*> VLogOrderColumns(const wxString& order, bool stationLog
 // Whether the row is listed under these choices.  Band choices other than
 // "All", "HF" and "VHF+" keep a row whose band label equals one of the chosen
 // labels (whole labels: an empty band matches nothing).
-bool VLogRowPasses(int contest, const VLogChoices& choices, const VLogRow& row);
+bool VLogRowPasses(const ContestDescriptor& contest, const VLogChoices& choices, const VLogRow& row);
 
-// Columns of a contest (27: the Station Log's).
-std::vector<GridColumn> VLogColumns(int contest, const VLogContext& context);
+// Columns of a contest (the station log has columns of its own).
+std::vector<GridColumn> VLogColumns(const ContestDescriptor& contest, const VLogContext& context);
 
 // The cells of a row, one per column; the date cell (column 0) holds the date
 // and is cleared by VLogDateRule where the grid leaves it empty.
-std::vector<wxString> VLogCells(int contest, const VLogContext& context, const VLogRow& row);
+std::vector<wxString> VLogCells(const ContestDescriptor& contest, const VLogContext& context, const VLogRow& row);
 
 // Colours of the first eight cells of a row (no colours in the Station Log).
-std::vector<CellLook> VLogLooks(int contest, const VLogRow& row);
+std::vector<CellLook> VLogLooks(const ContestDescriptor& contest, const VLogRow& row);
 
 // Rows per screen of a panel `height` pixels high: (height - 50) / 21 - 4.
 int VLogRowsPerScreen(int panelHeight);
@@ -127,8 +129,9 @@ public:
     std::vector<GridColumn> columns;
 
     std::size_t RowCount() const { return listed_.size(); }
-    // The contest and the choices the rows were listed for.
-    int Contest() const { return contest_; }
+    // The contest and the choices the rows were listed for (no contest
+    // while not configured).
+    const ContestDescriptor* Contest() const { return contest_; }
     const VLogChoices& Choices() const { return choices_; }
     // Sizes the grid for a panel (width, height) and shows the dates the
     // date rule shows at that height: the same rows on a panel of another
@@ -149,7 +152,7 @@ private:
     VLogRow RowAt(std::size_t row) const;
     void Fill(std::size_t row) const;  // makes the row's cells and colours the cached ones
 
-    int contest_ = 0;
+    const ContestDescriptor* contest_ = nullptr;
     VLogContext context_;
     VLogChoices choices_;
     std::shared_ptr<const TextRows> rows_;

@@ -181,7 +181,6 @@ protected:
     EditForm FormOf(int contest, const wxString& seq)
     {
         EditForm f;
-        f.contest = contest;
         f.seq = seq;
         const std::optional<LoadedQso> q = LoadEditedContact(seq);
         EXPECT_TRUE(q.has_value()) << seq;

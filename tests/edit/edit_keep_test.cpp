@@ -183,7 +183,7 @@ TEST_F(EditKeepTest, ChangingTheBandOrAModeOfTheSameReportLengthKeepsEveryExchan
                 const auto before = RowWithout(BandAndModeColumns);
                 EditForm f = Changed(c, band, mode);
                 asker.asked.clear();
-                const EditOutcome o = SaveEditedContact(f);
+                const EditOutcome o = SaveEditedContact(DescriptorOf(c.contest), f);
                 ASSERT_TRUE(o.done) << (asker.asked.empty() ? std::string() : std::string(asker.asked[0].text.utf8_str()));
                 EXPECT_TRUE(asker.asked.empty());
                 EXPECT_EQ(Differences(RowWithout(BandAndModeColumns), before), "");
@@ -225,7 +225,7 @@ TEST_F(EditKeepTest, ChangingTheReportLengthAsksForEachReportAndKeepsTheRest)
         for (const auto& [message, field] : asks) {
             asker.asked.clear();
             EditForm tried = f;
-            const EditOutcome o = SaveEditedContact(tried);
+            const EditOutcome o = SaveEditedContact(DescriptorOf(c.contest), tried);
             ASSERT_FALSE(o.done);
             EXPECT_EQ(o.focus, field);
             ASSERT_EQ(asker.asked.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(EditKeepTest, ChangingTheReportLengthAsksForEachReportAndKeepsTheRest)
 
         const auto before = RowWithout(BandAndModeColumns);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(c.contest), f);
         ASSERT_TRUE(o.done) << (asker.asked.empty() ? std::string() : std::string(asker.asked[0].text.utf8_str()));
         EXPECT_TRUE(asker.asked.empty());
         std::set<std::string> left = BandAndModeColumns;

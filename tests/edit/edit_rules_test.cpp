@@ -154,8 +154,8 @@ TEST(EditFields, ReportAndNameFieldsAreCut)
     EXPECT_EQ(EditReportText(W("5999"), 4, W("CW ")).text, W("599"));
     EXPECT_EQ(EditReportText(W("5999"), 4, W("CW ")).insertion, 3);
     const wxString longText(wxT('x'), 300);
-    EXPECT_EQ(EditNameText(27, longText, 300).text.length(), 255u);
-    EXPECT_EQ(EditNameText(1, longText, 300).text.length(), 25u);
+    EXPECT_EQ(EditNameText(DescriptorOf(27), longText, 300).text.length(), 255u);
+    EXPECT_EQ(EditNameText(DescriptorOf(1), longText, 300).text.length(), 25u);
 }
 
 TEST(EditFields, NumberFieldsFollowTheContestsRule)
@@ -177,15 +177,15 @@ TEST(EditFields, NumberFieldsFollowTheContestsRule)
         {8, false, "abcde", "ABCDE", false}, {4, false, "59901234", "59901234", false},
     };
     for (const Case& c : cases) {
-        const EditFieldText t = EditNumberText(c.contest, c.sent, W(c.typed), W(c.typed).length());
+        const EditFieldText t = EditNumberText(DescriptorOf(c.contest), c.sent, W(c.typed), W(c.typed).length());
         EXPECT_EQ(t.text, W(c.text)) << c.contest << " " << c.typed;
         EXPECT_EQ(t.bell, c.bell) << c.contest << " " << c.typed;
         EXPECT_LE(t.insertion, static_cast<long>(t.text.length()));
     }
     // ARRL DX: the American side's state or province, a bell for an unknown one.
-    EXPECT_FALSE(EditNumberText(14, true, W("on"), 2, 1).bell);
-    EXPECT_TRUE(EditNumberText(14, true, W("qq"), 2, 1).bell);
-    EXPECT_EQ(EditNumberText(14, false, W("12345"), 5, 1).text, W("1234"));
+    EXPECT_FALSE(EditNumberText(DescriptorOf(14), true, W("on"), 2, 1).bell);
+    EXPECT_TRUE(EditNumberText(DescriptorOf(14), true, W("qq"), 2, 1).bell);
+    EXPECT_EQ(EditNumberText(DescriptorOf(14), false, W("12345"), 5, 1).text, W("1234"));
 }
 
 TEST(EditFields, DigitsOnlyFieldsLetDigitsAndMovingKeysThrough)
@@ -267,13 +267,13 @@ TEST(EditFields, DxFormNamesEachContestsReceivedExchange)
 
 TEST(EditFields, CountryDisplayAndPickListRules)
 {
-    EXPECT_FALSE(CallCountryRuleOf(1).rebuild);
-    EXPECT_FALSE(CallCountryRuleOf(23).rebuild);
-    EXPECT_TRUE(CallCountryRuleOf(10).rebuild);
-    EXPECT_FALSE(CallCountryRuleOf(10).keepCurrent);
-    EXPECT_TRUE(CallCountryRuleOf(11).keepCurrent);
-    EXPECT_EQ(CallCountryRuleOf(12).mode, 1);
-    EXPECT_EQ(CallCountryRuleOf(24).mode, 1);
+    EXPECT_FALSE(CallCountryRuleOf(DescriptorOf(1)).rebuild);
+    EXPECT_FALSE(CallCountryRuleOf(DescriptorOf(23)).rebuild);
+    EXPECT_TRUE(CallCountryRuleOf(DescriptorOf(10)).rebuild);
+    EXPECT_FALSE(CallCountryRuleOf(DescriptorOf(10)).keepCurrent);
+    EXPECT_TRUE(CallCountryRuleOf(DescriptorOf(11)).keepCurrent);
+    EXPECT_EQ(CallCountryRuleOf(DescriptorOf(12)).mode, 1);
+    EXPECT_EQ(CallCountryRuleOf(DescriptorOf(24)).mode, 1);
 
     EXPECT_EQ(CutAfterLastParen(W("Germany (EU) 14)x")), W("Germany (EU) 14)"));
     EXPECT_EQ(CutAfterLastParen(W("")), W(""));
@@ -288,9 +288,9 @@ TEST(EditFields, CountryDisplayAndPickListRules)
     EXPECT_EQ(PickListOf(W(""), W(""), W(""), W("")), PickListKind::None);
     EXPECT_EQ(PickListOf(W("Japan"), usa, W(""), W("")), PickListKind::None);
 
-    EXPECT_EQ(PickListCode(24, W("AK  Auckland")), W("AK"));
-    EXPECT_EQ(PickListCode(18, W("B Lubuskie")), W("B"));
-    EXPECT_EQ(PickListCode(15, W("NSW New South Wales")), W("NSW"));
+    EXPECT_EQ(PickListCode(DescriptorOf(24), W("AK  Auckland")), W("AK"));
+    EXPECT_EQ(PickListCode(DescriptorOf(18), W("B Lubuskie")), W("B"));
+    EXPECT_EQ(PickListCode(DescriptorOf(15), W("NSW New South Wales")), W("NSW"));
     EXPECT_EQ(WithBranch(W("59001/OT "), W("AK")), W("59001/AK"));
     EXPECT_EQ(WithBranch(W("59001"), W("AK")), W("59001/AK"));
 }
@@ -298,14 +298,14 @@ TEST(EditFields, CountryDisplayAndPickListRules)
 TEST(EditRescore, TouchedBandsAreTheOldAndTheNewBand)
 {
     using V = std::vector<wxString>;
-    EXPECT_EQ(TouchedBands(1, W(" 40 m "), W(" 40 m ")), V({W(" 40 m ")}));
-    EXPECT_EQ(TouchedBands(1, W(" 40 m "), W(" 20 m ")), V({W(" 40 m "), W(" 20 m ")}));
-    EXPECT_EQ(TouchedBands(3, W("160 m "), W(" 80 m ")), V({W("160 m "), W(" 80 m ")}));
-    EXPECT_EQ(TouchedBands(2, W(" 80 m "), W(" 40 m ")), V({W("All")}));
-    EXPECT_EQ(TouchedBands(4, W(" 80 m "), W(" 80 m ")), V({W("All")}));
-    EXPECT_EQ(TouchedBands(13, W(" 20 m "), W(" 20 m ")), V({W("All")}));
-    EXPECT_EQ(TouchedBands(12, W(" 20 m "), W(" 15 m ")), V({W(" 20 m "), W(" 15 m ")}));
-    EXPECT_TRUE(TouchedBands(27, W(" 40 m "), W(" 20 m ")).empty());
+    EXPECT_EQ(TouchedBands(DescriptorOf(1), W(" 40 m "), W(" 40 m ")), V({W(" 40 m ")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(1), W(" 40 m "), W(" 20 m ")), V({W(" 40 m "), W(" 20 m ")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(3), W("160 m "), W(" 80 m ")), V({W("160 m "), W(" 80 m ")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(2), W(" 80 m "), W(" 40 m ")), V({W("All")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(4), W(" 80 m "), W(" 80 m ")), V({W("All")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(13), W(" 20 m "), W(" 20 m ")), V({W("All")}));
+    EXPECT_EQ(TouchedBands(DescriptorOf(12), W(" 20 m "), W(" 15 m ")), V({W(" 20 m "), W(" 15 m ")}));
+    EXPECT_TRUE(TouchedBands(DescriptorOf(27), W(" 40 m "), W(" 20 m ")).empty());
 }
 
 }  // namespace
@@ -355,7 +355,7 @@ TEST(EditLocators, DistanceDisplayNeedsSixCharacterLocators)
         {6, "QF56OD", "123 km", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EditShowsDistance(c.contest, W(c.activated), W(c.name)), c.shown)
+        EXPECT_EQ(EditShowsDistance(DescriptorOf(c.contest), W(c.activated), W(c.name)), c.shown)
             << c.contest << " " << c.activated << " " << c.name;
 }
 

@@ -45,7 +45,7 @@ TEST_F(EditSaveTest, RemembranceDaySavesTheEditedFieldsAndKeepsTheSentNumber)
     f.rptRcvd = W("59");  // corrected to 599 in CW
     f.nmbRcvd = W("12");
     f.name = W("O'Brien");
-    const EditOutcome o = SaveEditedContact(f);
+    const EditOutcome o = SaveEditedContact(DescriptorOf(RdContestNumber), f);
     ASSERT_TRUE(o.done);
     EXPECT_EQ(o.result, EditSaved);
     EXPECT_TRUE(asker.asked.empty());
@@ -157,7 +157,7 @@ TEST_F(EditSaveTest, RefusalsShowTheirMessageFocusTheFieldAndWriteNothing)
         EditForm f = FormOf(c.contest, Seqs()[0]);
         Apply(f, c.field, c.value);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(c.contest), f);
         EXPECT_FALSE(o.done);
         EXPECT_EQ(o.focus, c.focus);
         ASSERT_EQ(asker.asked.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(EditSaveTest, SaversStoreTheirContestsFormats)
         Apply(f, c.field, c.value);
         if (c.contest == VsContestNumber)
             f.nmbRcvd = W("5");  // a zone for the DX call
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(c.contest), f);
         ASSERT_TRUE(o.done) << (asker.asked.empty() ? wxString() : asker.asked.back().text);
         EXPECT_EQ(StoredColumn(c.column, 0), W(c.stored));
         if (c.contest == VsContestNumber) {
@@ -312,7 +312,7 @@ TEST_F(EditSaveTest, SpDxChecksTheExchangeByTheSideOfTheStation)
         f.nmbRcvd = W(c.nmbRcvd);
         asker.asked.clear();
         asker.Queue(c.answer);
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(SpContestNumber), f);
         asker.answers.clear();
         const bool saved = *c.message == 0 && (!c.asked || c.answer == Answer::Yes);
         EXPECT_EQ(o.done, saved);
@@ -348,7 +348,7 @@ TEST_F(EditSaveTest, SpDxWithoutTheCountryDatabaseKeepsTheStoredCountry)
     ASSERT_FALSE(DxccAvailable());
     EditForm f = FormOf(SpContestNumber, Seqs()[0]);
     f.countryShown.clear();
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(SpContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_Country", 0), W("Poland"));
     EXPECT_EQ(StoredColumn("sql_Contnt", 0), W("Eu"));
     EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
@@ -371,7 +371,7 @@ TEST_F(EditSaveTest, JidxChecksTheNumberByTheSideOfTheStation)
         EditForm f = FormOf(JaContestNumber, Seqs()[0]);
         f.nmbRcvd = W(c.received);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(JaContestNumber), f);
         EXPECT_EQ(o.done, *c.stored != '\0');
         if (o.done)
             EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
@@ -425,7 +425,7 @@ TEST_F(EditSaveTest, ArrlDxChecksTheExchangeByTheWorkedCountry)
         f.rptRcvd = W(c.report);
         f.nmbRcvd = W(c.number);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(ArContestNumber), f);
         EXPECT_EQ(o.done, *c.stored != '\0');
         if (o.done) {
             EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
@@ -472,7 +472,7 @@ TEST_F(EditSaveTest, Arrl10ChecksTheExchangeByTheWorkedCountry)
         f.countryShown = W(c.country);
         f.nmbRcvd = W(c.received);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(A1ContestNumber), f);
         EXPECT_EQ(o.done, *c.stored != '\0');
         if (o.done) {
             EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored));
@@ -496,7 +496,7 @@ TEST_F(EditSaveTest, FelskFieldDayWritesANewZealandBranchWithTheSerial)
     for (const auto& c : cases) {
         EditForm f = FormOf(WqContestNumber, Seqs()[0]);
         f.nmbRcvd = W(c.received);
-        ASSERT_TRUE(SaveEditedContact(f).done) << c.received;
+        ASSERT_TRUE(SaveEditedContact(DescriptorOf(WqContestNumber), f).done) << c.received;
         EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W(c.stored)) << c.received;
     }
 }
@@ -507,13 +507,13 @@ TEST_F(EditSaveTest, VhfFieldDayMarksABandOrFrequencyChangeAsEdited)
     const wxString stored = StoredColumn("sql_Edited", 0);
     EditForm f = FormOf(VuContestNumber, Seqs()[0]);
     f.name = W("QF22LB other comment");
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(VuContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_Edited", 0), stored);
     EXPECT_NE(StoredColumn("sql_Heading", 0), W("0/?"));  // a 6-character worked locator has a distance
 
     f = FormOf(VuContestNumber, Seqs()[0]);
     f.freq = W("144200");
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(VuContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_Edited", 0), W("1"));
 
     {
@@ -523,7 +523,7 @@ TEST_F(EditSaveTest, VhfFieldDayMarksABandOrFrequencyChangeAsEdited)
     f = FormOf(VuContestNumber, Seqs()[0]);
     f.band = W(" 70 cm");
     f.freq = wxEmptyString;
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(VuContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_Edited", 0), W("1"));
     EXPECT_EQ(StoredColumn("sql_Freq", 0), W(""));
 }
@@ -534,19 +534,19 @@ TEST_F(EditSaveTest, PortableOperationsSentExchangeIsCheckedOnlyWhenEditable)
     EditForm f = FormOf(PoContestNumber, Seqs()[0]);
     f.nmbSentEditable = true;
     f.nmbSent = W("7");
-    EditOutcome o = SaveEditedContact(f);
+    EditOutcome o = SaveEditedContact(DescriptorOf(PoContestNumber), f);
     EXPECT_FALSE(o.done);
     EXPECT_EQ(o.focus, EditField::NmbSent);
     EXPECT_EQ(asker.asked.at(0).text, W(texts::EditPoSentEnd));
     f.nmbSent = W("XP");
-    o = SaveEditedContact(f);
+    o = SaveEditedContact(DescriptorOf(PoContestNumber), f);
     EXPECT_EQ(asker.asked.at(1).text, W(texts::EditPoSentNumeric));
     // "M" marks a worked mobile, not the own station.
     f.nmbSent = W("7M");
-    o = SaveEditedContact(f);
+    o = SaveEditedContact(DescriptorOf(PoContestNumber), f);
     EXPECT_EQ(asker.asked.at(2).text, W(texts::EditPoSentEnd));
     f.nmbSent = W("7P");
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(PoContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_nmbSent", 0), W("0007P"));
     EXPECT_EQ(StoredColumn("sql_rptSent", 0), W(""));
     EXPECT_EQ(StoredColumn("sql_rptRcvd", 0), W(""));
@@ -558,7 +558,7 @@ TEST_F(EditSaveTest, PortableOperationsSentExchangeIsCheckedOnlyWhenEditable)
     }
     f = FormOf(PoContestNumber, Seqs()[0]);
     SetField(Config().cf_ActvLctr, wxT("QF56OD"));
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(PoContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_Heading", 0), PoHeading(W("pf95"), W("QF22 camp")));
 }
 
@@ -569,14 +569,14 @@ TEST_F(EditSaveTest, VkShiresAsksAboutAnUnknownShireAndAlaraAboutAMissingMode)
     EditForm f = FormOf(VsContestNumber, Seqs()[0]);
     f.nmbRcvd = W("XY");  // two letters: no shire
     asker.Queue(Answer::No);
-    EditOutcome o = SaveEditedContact(f);
+    EditOutcome o = SaveEditedContact(DescriptorOf(VsContestNumber), f);
     EXPECT_FALSE(o.done);
     EXPECT_EQ(o.focus, EditField::NmbRcvd);
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].text, W("Unknown shire:   XY !!\n\nContinue anyway?"));
     EXPECT_EQ(asker.asked[0].caption, W(texts::SaveVerificationQuestion));
     asker.Queue(Answer::Yes);
-    o = SaveEditedContact(f);
+    o = SaveEditedContact(DescriptorOf(VsContestNumber), f);
     EXPECT_TRUE(o.done);
     EXPECT_EQ(StoredColumn("sql_nmbRcvd", 0), W("XY"));
 
@@ -590,12 +590,12 @@ TEST_F(EditSaveTest, VkShiresAsksAboutAnUnknownShireAndAlaraAboutAMissingMode)
     f.mode = wxEmptyString;
     asker.asked.clear();
     asker.Queue(Answer::No);
-    o = SaveEditedContact(f);
+    o = SaveEditedContact(DescriptorOf(AlContestNumber), f);
     EXPECT_FALSE(o.done);
     EXPECT_EQ(o.focus, EditField::Mode);
     EXPECT_EQ(asker.asked.at(0).text, W(texts::EditNoModeQuestion));
     asker.Queue(Answer::Yes);
-    o = SaveEditedContact(f);
+    o = SaveEditedContact(DescriptorOf(AlContestNumber), f);
     EXPECT_TRUE(o.done);
     EXPECT_EQ(f.mode, W("SSB"));
     EXPECT_EQ(StoredColumn("sql_Mode", 0), W("SSB"));
@@ -622,7 +622,7 @@ TEST_F(EditSaveTest, StationLogSavesItsTimesAndChecksItsFields)
     f.band = W("2000 m");
     f.rptRcvd = W("59+20");
     f.name = wxString(wxT('c'), 200);
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(SlContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_zDTime", 0), W("2026-11-08 00:10"));
     EXPECT_EQ(StoredColumn("sql_bDTime", 0), W("2026-11-07 23:50:00"));
     EXPECT_EQ(StoredColumn("sql_iBand", 0), BandToMHzAll(W("2000 m")));
@@ -644,7 +644,7 @@ TEST_F(EditSaveTest, StationLogSavesItsTimesAndChecksItsFields)
         f = FormOf(SlContestNumber, Seqs()[0]);
         Apply(f, c.field, c.value);
         asker.asked.clear();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(SlContestNumber), f);
         EXPECT_FALSE(o.done);
         EXPECT_EQ(o.focus, c.focus);
         ASSERT_EQ(asker.asked.size(), 1u);
@@ -654,7 +654,7 @@ TEST_F(EditSaveTest, StationLogSavesItsTimesAndChecksItsFields)
     f = FormOf(SlContestNumber, Seqs()[0]);
     f.startTime = W("12:05");
     f.time = W("12:30");
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(SlContestNumber), f).done);
     EXPECT_EQ(StoredColumn("sql_bDTime", 0), W("2026-11-07 12:05"));
 }
 
@@ -665,22 +665,22 @@ TEST_F(EditSaveTest, SaveOnlyChangesNoScoringColumnAndRecalcRescoresBothBands)
     ASSERT_EQ(scored[1][1], "D");  // the repeat
     EditForm f = FormOf(RdContestNumber, Seqs()[1]);
     f.band = W(" 20 m ");
-    ASSERT_TRUE(SaveEditedContact(f).done);
+    ASSERT_TRUE(SaveEditedContact(DescriptorOf(RdContestNumber), f).done);
     EXPECT_EQ(Scoring(), scored);
 
     // Moved back and then again with the re-score: the old band loses the
     // duplicate, the new band scores the contact.
     std::vector<wxString> seen;
     EditHooks hooks;
-    hooks.rescore = [&seen](int contest, const wxString& band) {
+    hooks.rescore = [&seen](const ContestDescriptor& contest, const wxString& band) {
         seen.push_back(band);
-        RunScanDups(DescriptorOf(contest), band);
+        RunScanDups(contest, band);
     };
     f = FormOf(RdContestNumber, Seqs()[1]);
     f.loaded.band = W(" 40 m ");  // as loaded before the save-only edit
     f.band = W(" 20 m ");
     f.recalc = true;
-    const EditOutcome o = SaveEditedContact(f, hooks);
+    const EditOutcome o = SaveEditedContact(DescriptorOf(RdContestNumber), f, hooks);
     ASSERT_TRUE(o.done);
     EXPECT_EQ(seen, std::vector<wxString>({W(" 40 m "), W(" 20 m ")}));
     EXPECT_EQ(Scoring(), Rescored(RdContestNumber));
@@ -692,7 +692,7 @@ TEST_F(EditSaveTest, DeleteAnsweredNoKeepsTheLogAndYesRescores)
     LogCalls(RdContestNumber, {"VK2ABC", "VK2ABC", "VK3DEF"}, " 40 m ", "CW ");
     EditForm f = FormOf(RdContestNumber, Seqs()[0]);
     asker.Queue(Answer::No);
-    EditOutcome o = DeleteEditedContact(f);
+    EditOutcome o = DeleteEditedContact(DescriptorOf(RdContestNumber), f);
     EXPECT_TRUE(o.done);
     EXPECT_EQ(o.result, EditDeleted);
     EXPECT_EQ(Seqs().size(), 3u);
@@ -700,7 +700,7 @@ TEST_F(EditSaveTest, DeleteAnsweredNoKeepsTheLogAndYesRescores)
     EXPECT_EQ(asker.asked.at(0).caption, W(texts::EditDeleteCaption));
 
     asker.Queue(Answer::Yes);
-    o = DeleteEditedContact(f);
+    o = DeleteEditedContact(DescriptorOf(RdContestNumber), f);
     EXPECT_EQ(o.result, EditDeleted);
     EXPECT_EQ(o.rescored, std::vector<wxString>({W(" 40 m ")}));
     ASSERT_EQ(Seqs().size(), 2u);
@@ -718,7 +718,7 @@ TEST_F(EditSaveTest, AMissingKeyLoadsNothingAndGivesTheDatabaseBack)
     EditForm f = FormOf(RdContestNumber, Seqs()[0]);
     f.seq = W("1' OR '1'='1");
     f.call = W("VK9ZZZ");
-    SaveEditedContact(f);
+    SaveEditedContact(DescriptorOf(RdContestNumber), f);
     EXPECT_EQ(Rows(), before);
 }
 
@@ -726,13 +726,13 @@ TEST_F(EditSaveTest, NetworkCounterRisesOnASharedDatabaseInEveryContest)
 {
     LogCalls(QxContestNumber, {"VK2ABC"}, " 80 m ", "CW ");
     EditForm f = FormOf(QxContestNumber, Seqs()[0]);
-    EXPECT_FALSE(SaveEditedContact(f).countQso);
+    EXPECT_FALSE(SaveEditedContact(DescriptorOf(QxContestNumber), f).countQso);
     SetField(Config().cf_DbType, wxT("Mstr"));
     ResetContestDb();
     f = FormOf(QxContestNumber, Seqs()[0]);
-    EXPECT_TRUE(SaveEditedContact(f).countQso);
+    EXPECT_TRUE(SaveEditedContact(DescriptorOf(QxContestNumber), f).countQso);
     asker.Queue(Answer::Yes);
-    EXPECT_TRUE(DeleteEditedContact(f).countQso);
+    EXPECT_TRUE(DeleteEditedContact(DescriptorOf(QxContestNumber), f).countQso);
     SetField(Config().cf_DbType, wxT("Locl"));
 }
 
@@ -858,7 +858,7 @@ void EditRandomEdits::Run(int contest)
             return rows;
         };
         const auto before = Scoring();
-        const EditOutcome o = SaveEditedContact(f);
+        const EditOutcome o = SaveEditedContact(DescriptorOf(contest), f);
         ASSERT_TRUE(o.done) << f.call << (asker.asked.empty() ? wxString() : asker.asked.back().text);
         if (recalc) {
             const auto after = Scoring();

@@ -110,7 +110,7 @@ TEST_F(XwmcOutputWindowTest, LoggedContactsReachTheSectionFileThroughTheReview)
     SetXwSubmitDialog([&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + "|" + code; });
     ReviewHooks::SetTextLogDialog(XwContestNumber,
                                   [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
-    ReviewHooks::Rescore noRescore = [](int) {};
+    ReviewHooks::Rescore noRescore = [](const ContestDescriptor&) {};
     std::swap(ReviewHooks::rescore, noRescore);
 
     const wxString path = dir.wxPath() + wxT("/VK2OWN_A.TXT");

@@ -8,6 +8,7 @@
 #include "contests/alarac.h"
 #include "contests/arrlc.h"
 #include "contests/ar10c.h"
+#include "contests/contest_table.h"
 #include "contests/cqwpxc.h"
 #include "contests/cqwwc.h"
 #include "contests/iaruc.h"
@@ -694,26 +695,27 @@ TEST(ReviewGrid, KeptRowAndOutputRules)
                           {27, false, false}, {7, true, true},    {22, false, true}, {12, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contest);
-        const ReviewKeep filter = KeepAfterFilterChange(c.contest, true, 4);
-        const ReviewKeep order = KeepAfterOrderChange(c.contest, true, 4);
+        const ReviewKeep filter = KeepAfterFilterChange(DescriptorOf(c.contest), true, 4);
+        const ReviewKeep order = KeepAfterOrderChange(DescriptorOf(c.contest), true, 4);
         EXPECT_EQ(filter.index, c.filterKeeps ? 0 : ReviewNoRow);
         EXPECT_EQ(order.index, c.orderKeeps ? 0 : ReviewNoRow);
         EXPECT_EQ(order.col, 4);
-        const ReviewKeep empty = KeepAfterOrderChange(c.contest, false, 4);
+        const ReviewKeep empty = KeepAfterOrderChange(DescriptorOf(c.contest), false, 4);
         EXPECT_EQ(empty.index, -1);
         EXPECT_EQ(empty.col, -1);
     }
 
-    EXPECT_EQ(ReviewOutputOf(1), ReviewOutput::Cabrillo);
-    EXPECT_EQ(ReviewOutputOf(4), ReviewOutput::TextLog);
-    EXPECT_EQ(ReviewOutputOf(11), ReviewOutput::TextLog);
-    EXPECT_EQ(ReviewOutputOf(25), ReviewOutput::TextLog);
-    EXPECT_EQ(ReviewOutputOf(8), ReviewOutput::Cabrillo);
+    EXPECT_EQ(ReviewOutputOf(DescriptorOf(1)), ReviewOutput::Cabrillo);
+    EXPECT_EQ(ReviewOutputOf(DescriptorOf(4)), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(DescriptorOf(11)), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(DescriptorOf(25)), ReviewOutput::TextLog);
+    EXPECT_EQ(ReviewOutputOf(DescriptorOf(8)), ReviewOutput::Cabrillo);
     for (int none : {0, 19, 26, 27})
-        EXPECT_EQ(ReviewOutputOf(none), ReviewOutput::None) << none;
+        EXPECT_EQ(ReviewOutputOf(DescriptorOf(none)), ReviewOutput::None) << none;
 
-    const ReviewOutputSteps rd = OutputStepsOf(1), qx = OutputStepsOf(4), vs = OutputStepsOf(8),
-                            al = OutputStepsOf(11), wa = OutputStepsOf(25), po = OutputStepsOf(9);
+    const ReviewOutputSteps rd = OutputStepsOf(DescriptorOf(1)), qx = OutputStepsOf(DescriptorOf(4)),
+                            vs = OutputStepsOf(DescriptorOf(8)), al = OutputStepsOf(DescriptorOf(11)),
+                            wa = OutputStepsOf(DescriptorOf(25)), po = OutputStepsOf(DescriptorOf(9));
     EXPECT_TRUE(rd.rescorePasses == 1 && rd.stampOpenTime && rd.reopen && !rd.refill);
     EXPECT_TRUE(qx.rescorePasses == 1 && !qx.reopen && !qx.refill);
     EXPECT_TRUE(vs.refill && vs.refillKeep.index == -1 && vs.refillKeep.col == 0);
@@ -721,10 +723,10 @@ TEST(ReviewGrid, KeptRowAndOutputRules)
     EXPECT_TRUE(wa.rescorePasses == 2 && wa.busyMessage && !wa.stampOpenTime && !wa.reopen && wa.refill);
     EXPECT_EQ(po.rescorePasses, 0);
 
-    EXPECT_EQ(ReviewFilterItems(8), (std::vector<wxString>{"CW", "SSB", "All"}));
-    EXPECT_EQ(ReviewFilterItems(1), (std::vector<wxString>{"CW", "Ph", "Dg", "All"}));
-    EXPECT_EQ(ReviewFilterBoxX(8), 25);
-    EXPECT_EQ(ReviewFilterBoxX(1), 10);
+    EXPECT_EQ(ReviewFilterItems(DescriptorOf(8)), (std::vector<wxString>{"CW", "SSB", "All"}));
+    EXPECT_EQ(ReviewFilterItems(DescriptorOf(1)), (std::vector<wxString>{"CW", "Ph", "Dg", "All"}));
+    EXPECT_EQ(ReviewFilterBoxX(DescriptorOf(8)), 25);
+    EXPECT_EQ(ReviewFilterBoxX(DescriptorOf(1)), 10);
 }
 
 TEST(ReviewGrid, EditCategoryOfSplitAlaraFollowsTheFilter)
@@ -733,11 +735,11 @@ TEST(ReviewGrid, EditCategoryOfSplitAlaraFollowsTheFilter)
     SetField(record.cf_Category, wxT("Single Op"));
     SetField(record.cf_HfCtgry, wxT("HF Phone"));
     SetField(record.cf_VhfCtgry, wxT("VHF All"));
-    EXPECT_EQ(EditCategory(11, record, 0), wxT("Single Op"));
+    EXPECT_EQ(EditCategory(DescriptorOf(11), record, 0), wxT("Single Op"));
     record.cf_SplitCtgry = 1;
-    EXPECT_EQ(EditCategory(11, record, 0), wxT("HF Phone"));
-    EXPECT_EQ(EditCategory(11, record, 3), wxT("VHF All"));
-    EXPECT_EQ(EditCategory(1, record, 0), wxT("Single Op"));
+    EXPECT_EQ(EditCategory(DescriptorOf(11), record, 0), wxT("HF Phone"));
+    EXPECT_EQ(EditCategory(DescriptorOf(11), record, 3), wxT("VHF All"));
+    EXPECT_EQ(EditCategory(DescriptorOf(1), record, 0), wxT("Single Op"));
 }
 
 // --- Claimed scores over a stored log -------------------------------------------
@@ -1031,7 +1033,7 @@ TEST(ReviewGrid, EveryContestWithAGridHasAReviewAndAnEditorLayout)
             const ReviewLayout* layout = ReviewLayoutFor(DescriptorOf(contest));
             EXPECT_EQ(layout != nullptr, d.hasGrid);
             if (layout) {
-                EXPECT_EQ(layout->contest, contest);
+                EXPECT_EQ(layout->contest, &d);
                 EXPECT_EQ(std::string(layout->tag), std::string(d.tag));
             }
             EXPECT_EQ(d.edit.saver != nullptr, d.hasGrid);

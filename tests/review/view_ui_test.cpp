@@ -353,7 +353,7 @@ TEST_F(ReviewWindowTest, OutputReceivesTheClaimedScoreAndReopens)
     });
     int rescores = 0;
     const ReviewHooks::Rescore realRescore = ReviewHooks::rescore;
-    ReviewHooks::rescore = [&](int) { ++rescores; };
+    ReviewHooks::rescore = [&](const ContestDescriptor&) { ++rescores; };
     ViewDialog dialog(frame);
     dialog.DoView();
     dialog.FinishFill();
@@ -377,8 +377,8 @@ TEST_F(ReviewWindowTest, WaroOutputRescoresTwiceWithoutStampingTheTime)
     int shown = 0, rescores = 0;
     ReviewHooks::SetTextLogDialog(25, [&](wxWindow*, int, int) { return ++shown, 5008; });
     const ReviewHooks::Rescore realRescore = ReviewHooks::rescore;
-    ReviewHooks::rescore = [&](int contest) {
-        EXPECT_EQ(contest, 25);
+    ReviewHooks::rescore = [&](const ContestDescriptor& contest) {
+        EXPECT_EQ(contest.number, 25);
         ++rescores;
     };
     {

@@ -1,5 +1,6 @@
 #include "windows/vlog_model.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/settings.h"
@@ -36,12 +37,13 @@ VLogContext Configured()
 
 TEST(VlogModelPanel, BoxesAndCheckSetsByContest)
 {
-    EXPECT_EQ(VLogBandItems(1), (std::vector<wxString>{wxT("All"), wxT("HF"), wxT("VHF+"), wxT("Selected")}));
-    EXPECT_EQ(VLogBandItems(27), VLogBandItems(5));
-    EXPECT_EQ(VLogBandItems(23), std::vector<wxString>{wxT("Log")});
-    EXPECT_EQ(VLogBandBoxIdFor(25), -1);
-    EXPECT_EQ(VLogBandItems(11), (std::vector<wxString>{wxT("All"), wxT("Selected")}));
-    EXPECT_EQ(VLogBandBoxIdFor(11), 6362);
+    EXPECT_EQ(VLogBandItems(DescriptorOf(1)),
+              (std::vector<wxString>{wxT("All"), wxT("HF"), wxT("VHF+"), wxT("Selected")}));
+    EXPECT_EQ(VLogBandItems(DescriptorOf(27)), VLogBandItems(DescriptorOf(5)));
+    EXPECT_EQ(VLogBandItems(DescriptorOf(23)), std::vector<wxString>{wxT("Log")});
+    EXPECT_EQ(VLogBandBoxIdFor(DescriptorOf(25)), -1);
+    EXPECT_EQ(VLogBandItems(DescriptorOf(11)), (std::vector<wxString>{wxT("All"), wxT("Selected")}));
+    EXPECT_EQ(VLogBandBoxIdFor(DescriptorOf(11)), 6362);
     EXPECT_EQ(VLogModeItems(), (std::vector<wxString>{wxT("CW"), wxT("Digital"), wxT("Phone"), wxT("All")}));
     EXPECT_EQ(VLogOrderItems(), (std::vector<wxString>{wxT("Call"), wxT("Band"), wxT("Time")}));
 
@@ -57,11 +59,11 @@ TEST(VlogModelPanel, BoxesAndCheckSetsByContest)
         {26, 14, "  6 m ", "1.25mm", "9"}, {27, 25, "2000 m", "1.25mm", "9"}, {11, 6, "160 m ", " 10 m ", "9"},
     };
     for (const Case& c : cases) {
-        const auto labels = VLogBandCheckLabels(c.contest);
+        const auto labels = VLogBandCheckLabels(DescriptorOf(c.contest));
         ASSERT_EQ(labels.size(), c.boxes) << c.contest;
         EXPECT_EQ(labels.front(), wxString(c.first)) << c.contest;
         EXPECT_EQ(labels.back(), wxString(c.last)) << c.contest;
-        EXPECT_STREQ(VLogBandMaskKey(c.contest).defaultValue, c.defaultMask) << c.contest;
+        EXPECT_STREQ(VLogBandMaskKey(DescriptorOf(c.contest)).defaultValue, c.defaultMask) << c.contest;
     }
     int x = 0, y = 0;
     VLogBandCheckPosition(7, 500, x, y);
@@ -74,17 +76,17 @@ TEST(VlogModelPanel, MasksReadFromTheSettings)
     TempWorkDir dir;
     Settings settings(dir.wxPath() + wxT("/Quon4.ini"));
     // First use: the default of the set (contest 11: boxes 0 and 3).
-    const auto labels = VLogBandCheckLabels(11);
-    EXPECT_EQ(TickedLabels(labels, ReadBandMask(settings, VLogBandMaskKey(11))),
+    const auto labels = VLogBandCheckLabels(DescriptorOf(11));
+    EXPECT_EQ(TickedLabels(labels, ReadBandMask(settings, VLogBandMaskKey(DescriptorOf(11)))),
               (std::vector<wxString>{wxT("160 m "), wxT(" 20 m ")}));
-    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(3)), 3ul);
+    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(DescriptorOf(3))), 3ul);
     WriteBandMask(settings, Key::VLogBandMask, MaskOfTicked({false, false, true}));
     EXPECT_EQ(settings.Read(Key::VLogBandMask), wxT("4"));
-    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(3)), 4ul);
+    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(DescriptorOf(3))), 4ul);
     settings.Write(Key::VLogBandMask, wxString(wxT("abc")));
-    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(11)), 0ul);
+    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(DescriptorOf(11))), 0ul);
     settings.Write(Key::VLogBandMask, wxString(wxT("-1")));
-    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(11)), 0ul);
+    EXPECT_EQ(ReadBandMask(settings, VLogBandMaskKey(DescriptorOf(11))), 0ul);
 
     EXPECT_EQ(ChoiceIndex(VLogModeItems(), wxT("Phone")), 2);
     EXPECT_EQ(ChoiceIndex(VLogModeItems(), wxT("Voice")), 0);
@@ -130,16 +132,16 @@ TEST(VlogModelFilter, ModeBandAndDayChoices)
         choices.band = c.band;
         choices.tickedBands = c.ticked;
         choices.frameBand = wxT(" 40 m ");
-        EXPECT_EQ(VLogRowPasses(c.contest, choices, c.row), c.shown) << c.what;
+        EXPECT_EQ(VLogRowPasses(DescriptorOf(c.contest), choices, c.row), c.shown) << c.what;
     }
 
     VLogChoices day;
     day.mode = wxT("All");
     day.dayOnly = true;
     day.entryDate = wxT("2024-11-02");
-    EXPECT_TRUE(VLogRowPasses(6, day, Row("2024-11-02 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
-    EXPECT_FALSE(VLogRowPasses(6, day, Row("2024-11-01 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
-    EXPECT_TRUE(VLogRowPasses(7, day, Row("2024-11-01 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
+    EXPECT_TRUE(VLogRowPasses(DescriptorOf(6), day, Row("2024-11-02 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
+    EXPECT_FALSE(VLogRowPasses(DescriptorOf(6), day, Row("2024-11-01 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
+    EXPECT_TRUE(VLogRowPasses(DescriptorOf(7), day, Row("2024-11-01 10:00:00", "  2 m ", "   144", "SSB", "VK1A")));
 }
 
 TEST(VlogModelGrid, ColumnsByContest)
@@ -160,16 +162,16 @@ TEST(VlogModelGrid, ColumnsByContest)
         {22, 10, 8, "Mult", 50},          {27, 9, 1, "Time\nOn", 60},       {11, 9, 6, "Ecvh\nRcvd", 70},
     };
     for (const Case& c : cases) {
-        const auto columns = VLogColumns(c.contest, Configured());
+        const auto columns = VLogColumns(DescriptorOf(c.contest), Configured());
         ASSERT_EQ(columns.size(), c.count) << c.contest;
         EXPECT_EQ(columns[static_cast<std::size_t>(c.column)].label, wxString::FromUTF8(c.label)) << c.contest;
         EXPECT_EQ(columns[static_cast<std::size_t>(c.column)].width, c.width) << c.contest;
     }
     VLogContext asia = Configured();
     asia.continent = wxT("as");
-    EXPECT_EQ(VLogColumns(20, asia)[8].label, wxT("New\nCountry"));
-    EXPECT_EQ(VLogColumns(20, Configured())[8].label, wxT("New\nPrfx"));
-    EXPECT_TRUE(VLogColumns(11, Configured())[4].leftAligned);
+    EXPECT_EQ(VLogColumns(DescriptorOf(20), asia)[8].label, wxT("New\nCountry"));
+    EXPECT_EQ(VLogColumns(DescriptorOf(20), Configured())[8].label, wxT("New\nPrfx"));
+    EXPECT_TRUE(VLogColumns(DescriptorOf(11), Configured())[4].leftAligned);
 }
 
 TEST(VlogModelGrid, CellsByContest)
@@ -187,7 +189,7 @@ TEST(VlogModelGrid, CellsByContest)
     base.Points = "2";
     base.Name = "O'Brien  ";
     {
-        const auto cells = VLogCells(11, context, base);
+        const auto cells = VLogCells(DescriptorOf(11), context, base);
         EXPECT_EQ(cells, (std::vector<wxString>{wxT("2024-11-02"), wxT("09:05"), wxT(" 20 m "), wxT("SSB"),
                                                 wxT("    VK3ABC/P"), wxT("59001"), wxT("57123 ABC"), wxT("2"),
                                                 wxT("O'Brien")}));
@@ -195,9 +197,9 @@ TEST(VlogModelGrid, CellsByContest)
     {
         VLogRow r = base;
         r.Freq = "14205.5";
-        EXPECT_EQ(VLogCells(11, context, r)[2], wxT("14205.5"));
+        EXPECT_EQ(VLogCells(DescriptorOf(11), context, r)[2], wxT("14205.5"));
         r.Freq = "0";
-        EXPECT_EQ(VLogCells(11, context, r)[2], wxT(" 20 m "));
+        EXPECT_EQ(VLogCells(DescriptorOf(11), context, r)[2], wxT(" 20 m "));
     }
     struct Case {
         const char* what;
@@ -267,15 +269,15 @@ TEST(VlogModelGrid, CellsByContest)
     for (const Case& c : cases) {
         VLogRow r = base;
         c.set(r);
-        const auto cells = VLogCells(c.contest, context, r);
-        ASSERT_EQ(cells.size(), VLogColumns(c.contest, context).size()) << c.what;
+        const auto cells = VLogCells(DescriptorOf(c.contest), context, r);
+        ASSERT_EQ(cells.size(), VLogColumns(DescriptorOf(c.contest), context).size()) << c.what;
         EXPECT_EQ(cells[static_cast<std::size_t>(c.column)], wxString::FromUTF8(c.cell)) << c.what;
     }
 
     VLogRow sl = base;
     sl.bDTime = "2024-11-02 08:55:00";
     sl.rptSent = "59";
-    EXPECT_EQ(VLogCells(27, context, sl),
+    EXPECT_EQ(VLogCells(DescriptorOf(27), context, sl),
               (std::vector<wxString>{wxT("2024-11-02"), wxT("08:55"), wxT("09:05"), wxT(" 20 m "), wxT("SSB"),
                                      wxT("    VK3ABC/P  "), wxT("59"), wxT("57"), wxT("O'Brien  ")}));
 }
@@ -311,13 +313,13 @@ TEST(VlogModelGrid, RowColoursByStatusAndMode)
     for (const Case& c : cases) {
         VLogRow r = Row("", " 20 m ", "    14", c.mode, "VK1A", c.status);
         r.Multpl = c.multpl;
-        const auto looks = VLogLooks(c.contest, r);
+        const auto looks = VLogLooks(DescriptorOf(c.contest), r);
         ASSERT_EQ(looks.size(), 8u) << c.what;
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(looks[static_cast<std::size_t>(i)].back, c.back[i]) << c.what << " cell " << i;
         EXPECT_EQ(looks[4].text, c.text4) << c.what;
     }
-    EXPECT_TRUE(VLogLooks(27, Row("", "", "", "CW ", "VK1A", "D")).empty());
+    EXPECT_TRUE(VLogLooks(DescriptorOf(27), Row("", "", "", "CW ", "VK1A", "D")).empty());
     EXPECT_STREQ(GridColourName(G::Tan), "TAN");
     EXPECT_EQ(GridColourRgb(G::Cyan).blue, 255);
 }
@@ -349,7 +351,7 @@ TEST(VlogModelGrid, LaidOutAnewForAnotherPanelSize)
     choices.mode = wxT("Phone");
     VLogGrid grid = BuildVLogGridFromLog(11, Configured(), choices, 900, 300, log);
     EXPECT_EQ(grid.Choices(), choices);
-    EXPECT_EQ(grid.Contest(), 11);
+    EXPECT_EQ(grid.Contest(), &DescriptorOf(11));
     for (const auto& [width, height] : {std::pair{600, 500}, std::pair{1000, 260}, std::pair{900, 300}}) {
         grid.LayOut(width, height);
         const VLogGrid built = BuildVLogGridFromLog(11, Configured(), choices, width, height, log);
