@@ -11,6 +11,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -28,6 +29,11 @@ BackupProgressWindow::BackupProgressWindow()
     sizer->Add(gauge_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 15);
     SetSizerAndFit(sizer);
     CentreOnScreen();
+    // The backup cannot be stopped half way: the window goes when it ends.
+    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        if (event.CanVeto())
+            event.Veto();
+    });
 }
 
 void BackupProgressWindow::Step(int percent)
@@ -68,8 +74,14 @@ void BackupProgressDialog::Step(int percent)
         heldInput_ = std::make_unique<HeldInput>(window_);
     }
     window_->Step(percent);
-    // Draws the windows; keeps the keys, drops the clicks.
-    heldInput_->Serve();
+    // Draws the windows, keeps the keys and drops the clicks about ten times
+    // a second: serving at every step of the copy would cost more than the copy.
+    const auto now = std::chrono::steady_clock::now();
+    if (!served_ || now - lastServed_ >= std::chrono::milliseconds(100)) {
+        heldInput_->Serve();
+        served_ = true;
+        lastServed_ = std::chrono::steady_clock::now();
+    }
 }
 
 bool BackupWithProgress(const wxString& folder)

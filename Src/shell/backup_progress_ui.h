@@ -17,6 +17,7 @@
 
 #include <wx/dialog.h>
 
+#include <chrono>
 #include <memory>
 
 class HeldInput;
@@ -57,6 +58,8 @@ private:
 
     BackupProgressWindow* window_ = nullptr;
     std::unique_ptr<HeldInput> heldInput_;
+    bool served_ = false;
+    std::chrono::steady_clock::time_point lastServed_;
 };
 
 // Backs up into `folder` with the window on screen; true when all was copied.
