@@ -52,12 +52,12 @@ bool SerialPort::Open(const wxString& portName)
     return true;
 }
 
-bool SerialPort::Configure(long baud, bool dtr, bool rts)
+PortSetup SerialPort::Configure(long baud, bool dtr, bool rts)
 {
     struct termios t {};
     if (fd_ < 0 || ::tcgetattr(fd_, &t) != 0) {
         error_ = fd_ < 0 ? EBADF : errno;
-        return false;
+        return PortSetup::CannotRead;
     }
     ::cfmakeraw(&t);
     t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CSIZE | CRTSCTS);
@@ -68,7 +68,7 @@ bool SerialPort::Configure(long baud, bool dtr, bool rts)
     ::cfsetospeed(&t, SpeedOf(baud));
     if (::tcsetattr(fd_, TCSANOW, &t) != 0) {
         error_ = errno;
-        return false;
+        return PortSetup::CannotSet;
     }
     // Modem lines: a pseudo-terminal has none, which is no failure.
     int lines = 0;
@@ -77,7 +77,7 @@ bool SerialPort::Configure(long baud, bool dtr, bool rts)
         lines = rts ? (lines | TIOCM_RTS) : (lines & ~TIOCM_RTS);
         ::ioctl(fd_, TIOCMSET, &lines);
     }
-    return true;
+    return PortSetup::Done;
 }
 
 void SerialPort::Purge()

@@ -8,6 +8,10 @@
 
 #include <string>
 
+// How setting up a port's line went: its present settings could not be
+// read, or the new ones not set.
+enum class PortSetup { Done, CannotRead, CannotSet };
+
 class SerialPort {
 public:
     SerialPort() = default;
@@ -24,8 +28,8 @@ public:
     const wxString& Device() const { return device_; }
 
     // Raw mode, 8 data bits, one stop bit, no parity, the speed, DTR and
-    // RTS.  False when the settings cannot be read or set.
-    bool Configure(long baud, bool dtr, bool rts);
+    // RTS; the step that failed otherwise (errno kept in Error()).
+    PortSetup Configure(long baud, bool dtr, bool rts);
     // Drops what was received but not read.
     void Purge();
     bool Write(const std::string& bytes);

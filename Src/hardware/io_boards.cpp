@@ -225,8 +225,14 @@ wxString SetUpGPIO8Board(std::vector<BoardNote>* notes, const wxString& sysRoot,
     };
     if (!serial.Open(port))
         return fail(hwtexts::UnableToOpenPort);
-    if (!serial.Configure(4800, true, false))
+    switch (serial.Configure(4800, true, false)) {
+    case PortSetup::CannotRead:
+        return fail(hwtexts::UnableToGetConfig);
+    case PortSetup::CannotSet:
         return fail(hwtexts::UnableToSetConfig);
+    case PortSetup::Done:
+        break;
+    }
     serial.Purge();
     if (!serial.Write(hwtexts::NumatoVer))
         return fail(hwtexts::UnableToWrite);

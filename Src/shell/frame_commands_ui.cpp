@@ -6,7 +6,6 @@
 // The decisions are the core's (band_mode_rules, recall, serial_rules,
 // manual_time, periodic_duties, contest_clock, backup_settings); these
 // handlers read the controls and show what comes back.
-#include "config/backup.h"
 #include "contests/contest_table.h"
 #include "core/destroy_control_ui.h"
 #include "core/number_text.h"
@@ -16,6 +15,7 @@
 #include "core/fonts_ui.h"
 #include "core/settings.h"
 #include "hardware/rig_link.h"
+#include "shell/backup_progress_ui.h"
 #include "shell/backup_settings.h"
 #include "contests/entry_dispatch.h"
 #include "shell/command_texts.h"
@@ -578,8 +578,8 @@ void QuonFrame::RunPendingBackup()
         backupButton->SetForegroundColour(*wxBLACK);
         backupButton->SetBackgroundColour(BackupButtonColour);
     }
-    const BackupDatabases backup(folder);
-    if (EndPendingBackup(shell, backup.ok)) {
+    const bool backedUp = BackupWithProgress(folder);
+    if (EndPendingBackup(shell, backedUp)) {
         BackupButtonColour = ConfigButtonColour;
         if (backupButton) {
             backupButton->SetForegroundColour(*wxBLACK);

@@ -7,14 +7,13 @@
 #include "core/settings.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
+#include "support/db_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/wxsqlite3.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,29 +142,7 @@ protected:
         ResetShellState();
     }
 
-    // Whole contact rows, in one transaction as the log's own insert writes them.
-    void AddContacts(int count, const char* call)
-    {
-        wxSQLite3Database* db = OpenLogTable();
-        db->Begin();
-        wxSQLite3Statement st = db->PrepareStatement(InsertContactSql());
-        for (int i = 0; i < count; ++i) {
-            ContactRow r;
-            r.zDTime = wxString::Format(wxT("2024-08-10 %02d:%02d:%02d"), (i / 3600) % 24, (i / 60) % 60, i % 60);
-            r.Band = wxT(" 20 m ");
-            r.Mode = wxT("SSB");
-            r.callSign = r.homeSign = wxString::Format(wxT("%s%d"), call, i);
-            r.rptSent = wxT("59001");
-            r.rptRcvd = wxT("59123");
-            r.Status = wxT(" ");
-            r.Seq = wxString::Format(wxT("%d"), 1700000000 + i);
-            BindContactRow(st, r);
-            st.ExecuteUpdate();
-            st.Reset();
-        }
-        db->Commit();
-        FreeContestDb();
-    }
+    static void AddContacts(int count, const char* call) { AddPlainContacts(count, call); }
 
     static int CountContacts(const std::string& path)
     {
@@ -190,29 +167,6 @@ protected:
     TempWorkDir dir;
     std::string contest, backup;
     ScriptedAsker asker;
-};
-
-// Writes to files fail past `bytes` while the object lives, as on a full
-// disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        old_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_)(int) = nullptr;
 };
 
 }  // namespace

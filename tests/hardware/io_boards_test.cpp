@@ -1,14 +1,17 @@
 #include "hardware/io_boards.h"
 
+#include "core/serial_port.h"
 #include "hardware/board_fixture.h"
 #include "hardware/hw_texts.h"
 
 #include <wx/ffile.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +87,28 @@ TEST_F(NumatoBoard, SilentBoardFailsDiscoveryInTime)
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.back().text, wxT("Unable to read from port!"));
     EXPECT_TRUE(notes.back().red);
+}
+
+TEST_F(NumatoBoard, APortThatIsNoTerminalFailsAtReadingItsSettings)
+{
+    // The device listed for the board is a pipe: it opens, but has no line
+    // settings to read.
+    board_testing::MakeFakeSysfs(dir.file("sys"), "ttyACM0", "Numato Systems", "Numato Lab GPIO");
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(pipe.c_str(), dir.file("ttyACM0").c_str()), 0);
+    settings->Write(SettingKey{"/SerialPorts/COM5", ""}, wxString::FromUTF8(dir.file("ttyACM0")));
+    std::vector<BoardNote> notes;
+    EXPECT_EQ(SetUpGPIO8Board(&notes, wxString::FromUTF8(dir.file("sys")), dir.wxPath()), wxT("Error"));
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().text, wxT("Unable to get port configuration!"));
+    EXPECT_TRUE(notes.back().red);
+
+    // The port layer names the step that failed, with the system's reason.
+    SerialPort port;
+    ASSERT_TRUE(port.Open(wxT("COM5")));
+    EXPECT_EQ(port.Configure(4800, true, false), PortSetup::CannotRead);
+    EXPECT_EQ(port.Error(), ENOTTY);
 }
 
 TEST_F(NumatoBoard, PollingPublishesAfterDebounce)
