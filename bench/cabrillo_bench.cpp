@@ -142,7 +142,7 @@ void Run(int contacts)
     ReadFileWhole(file, bytes);
     bench::CloseBenchLog(folder);
     // The rows the bare insert stores, read before any clock starts.
-    const std::vector<ContactRow> rows = ReadCabrillo(bytes, 12).rows;
+    const std::vector<ContactRow> rows = ReadCabrillo(bytes, DescriptorOf(12)).rows;
 
     // Import into an empty log, and the bare insert into another.
     const std::string into = bench::OpenBenchLog("cabrillo-import", 12, "VK3ABC");

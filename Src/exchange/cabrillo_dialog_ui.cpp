@@ -1028,9 +1028,9 @@ void CabrilloImportDialog::ImportCabrillo(wxCommandEvent&)
         ImportProgressDialog progress;
         outcome = ImportCabrilloFile(
             importPathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
-            [&progress](int contest, const wxString& band) {
+            [&progress](const ContestDescriptor& contest, const wxString& band) {
                 progress.Close();
-                ScanDups scan(DescriptorOf(contest), band);
+                ScanDups scan(contest, band);
             },
             progress.Progress());
     }

@@ -146,11 +146,11 @@ std::string TrimBoth(const std::string& s)
     return s.substr(a, b - a);
 }
 
-wxString Exchange(const std::string& token, int contest)
+wxString Exchange(const std::string& token, const ContestDescriptor& contest)
 {
     if (AllDigits(token) && token.size() <= 9) {
         const long value = std::stol(token);
-        const int digits = DescriptorOf(contest).cabrillo.importExchangeDigits;
+        const int digits = contest.cabrillo.importExchangeDigits;
         if (digits > 0) {
             const wxString text = wxString::Format(wxT("%ld"), value);
             const std::size_t width = static_cast<std::size_t>(digits);
@@ -205,7 +205,7 @@ struct CabrilloFileFailed {
 // Neither holds more than a line of the file.
 class CabrilloLineReader {
 public:
-    CabrilloLineReader(int contest, CabrilloReadResult& result, std::size_t badKept)
+    CabrilloLineReader(const ContestDescriptor& contest, CabrilloReadResult& result, std::size_t badKept)
         : contest_(contest), result_(result), badKept_(badKept)
     {
     }
@@ -348,7 +348,7 @@ private:
     struct Minute {
         int total = 0, used = 0;
     };
-    int contest_;
+    const ContestDescriptor& contest_;
     CabrilloReadResult& result_;
     std::size_t badKept_;
     bool started_ = false;
@@ -363,7 +363,7 @@ constexpr std::size_t LineCut = CabrilloLongestLine + 1;
 
 }  // namespace
 
-CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest, std::size_t badKept)
+CabrilloReadResult ReadCabrillo(const std::string& bytes, const ContestDescriptor& contest, std::size_t badKept)
 {
     CabrilloReadResult result;
     CabrilloLineReader lines(contest, result, badKept);
@@ -433,7 +433,7 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     };
     if (!file.Open(trimmed, FileBound::ContactListing))
         return cannotRead(file.Error());
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     CabrilloReadResult read;
     CabrilloLineReader lines(contest, read, CabrilloBadKept);
     if (!ReadFileLines(file, LineCut, [&lines](const std::string& line) { return lines.Check(line); }))
@@ -452,7 +452,7 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
                            AskOk | AskIconExclamation);
         return CabrilloImportOutcome::NoContacts;
     }
-    if (read.contestNo != contest) {
+    if (read.contestNo != contest.number) {
         wxString current = GetField(Config().cf_Contest);
         current.Trim(true);
         const wxString question = wxString::Format(wxString(texts::CabVerifyLog), CabrilloContestName(read.contestNo)) +
@@ -503,6 +503,6 @@ CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowS
     if (rescore)
         rescore(contest, wxT("All"));
     else
-        RunScanDups(DescriptorOf(contest), wxT("All"));
+        RunScanDups(contest, wxT("All"));
     return CabrilloImportOutcome::Imported;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 // The contest named by a CONTEST value: this program's own values and the
 // common ones of other loggers; 0 when none is known.
@@ -48,7 +49,8 @@ inline constexpr std::size_t CabrilloBadKept = 30;
 // a sixty-first contact in one minute is a bad line.
 // The file is read a line at a time, twice: once to check every line, once
 // more (when all are sound) to make the rows.
-CabrilloReadResult ReadCabrillo(const std::string& bytes, int contest, std::size_t badKept = CabrilloBadKept);
+CabrilloReadResult ReadCabrillo(const std::string& bytes, const ContestDescriptor& contest,
+                                std::size_t badKept = CabrilloBadKept);
 
 // The bad lines as one text, one line each: "Line %d: %s", then how many
 // more of `all` there are.
@@ -75,7 +77,7 @@ enum class CabrilloImportOutcome {
 // `imported` receives the number of contacts stored.  `rescore` runs the
 // re-score (contest, band); without one the pass runs without a window.
 // `progress` is told the contacts stored; its Cancel rolls the import back.
-using CabrilloRescore = std::function<void(int contest, const wxString& band)>;
+using CabrilloRescore = std::function<void(const ContestDescriptor& contest, const wxString& band)>;
 CabrilloImportOutcome ImportCabrilloFile(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
                                          const CabrilloRescore& rescore = nullptr,
                                          const ImportProgress& progress = nullptr);

@@ -205,7 +205,7 @@ TEST_F(CabrilloDialogUi, EveryContestWritesAFileThatReadsBack)
         EXPECT_NE(bytes.find("\r\nEND-OF-LOG:\r\n"), std::string::npos) << contest;
         EXPECT_EQ(bytes.find("\n\n"), std::string::npos) << contest;  // CR LF everywhere
         EXPECT_NE(bytes.find("OPERATORS: VK3ABC VK3XYZ\r\n"), std::string::npos) << contest;
-        const CabrilloReadResult r = ReadCabrillo(bytes, contest);
+        const CabrilloReadResult r = ReadCabrillo(bytes, DescriptorOf(contest));
         EXPECT_TRUE(r.bad.empty()) << contest << BadLinesText(r.bad);
         EXPECT_EQ(r.contestNo, contest);
         ASSERT_EQ(r.rows.size(), 3u) << contest;

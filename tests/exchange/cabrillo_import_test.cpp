@@ -63,7 +63,8 @@ TEST(CabrilloContest, EveryContestsOwnLogNamesItsContest)
             form.modeSel = modeSel;
             form.ownCall = form.callSign = wxT("VK3ABC");
             const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
-            const CabrilloReadResult read = ReadCabrillo(CabrilloBytes(CabrilloLines(form, {}, ctx)), contest);
+            const CabrilloReadResult read =
+                ReadCabrillo(CabrilloBytes(CabrilloLines(form, {}, ctx)), DescriptorOf(contest));
             ASSERT_TRUE(read.contestLine) << described.name;
             EXPECT_EQ(read.contestNo, contest) << described.name << ": CONTEST: " << S(read.contestValue);
             const auto [kept, added] = writers.emplace(S(read.contestValue), contest);
@@ -92,22 +93,23 @@ TEST(CabrilloRead, BrokenFilesNameEachBadLine)
         {"not_cabrillo.log", 1, "not a Cabrillo log"},
     };
     for (const Case& c : cases) {
-        const CabrilloReadResult r = ReadCabrillo(Fixture(c.file), 12);
+        const CabrilloReadResult r = ReadCabrillo(Fixture(c.file), DescriptorOf(12));
         ASSERT_FALSE(r.bad.empty()) << c.file;
         EXPECT_EQ(r.bad[0].number, c.line) << c.file;
         EXPECT_NE(r.bad[0].reason.Find(wxString::FromUTF8(c.reason)), wxNOT_FOUND) << c.file << ": " << r.bad[0].reason;
         EXPECT_TRUE(r.rows.empty()) << c.file;
     }
     // Every bad line is listed, not only the first.
-    EXPECT_EQ(ReadCabrillo(Fixture("unknown_band.log"), 12).bad.size(), 2u);
-    EXPECT_EQ(ReadCabrillo(Fixture("quotes_in_calls.log"), 12).bad.size(), 2u);
-    EXPECT_EQ(S(BadLinesText(ReadCabrillo(Fixture("bad_time.log"), 12).bad)), "Line 5: bad time \"2460\"\n");
-    EXPECT_TRUE(ReadCabrillo("", 12).bad.size() == 1);
+    EXPECT_EQ(ReadCabrillo(Fixture("unknown_band.log"), DescriptorOf(12)).bad.size(), 2u);
+    EXPECT_EQ(ReadCabrillo(Fixture("quotes_in_calls.log"), DescriptorOf(12)).bad.size(), 2u);
+    EXPECT_EQ(S(BadLinesText(ReadCabrillo(Fixture("bad_time.log"), DescriptorOf(12)).bad)),
+              "Line 5: bad time \"2460\"\n");
+    EXPECT_TRUE(ReadCabrillo("", DescriptorOf(12)).bad.size() == 1);
 }
 
 TEST(CabrilloRead, OwnLayoutsBandValuesAndExchanges)
 {
-    const CabrilloReadResult r = ReadCabrillo(Fixture("own_layouts.log"), 1);
+    const CabrilloReadResult r = ReadCabrillo(Fixture("own_layouts.log"), DescriptorOf(1));
     ASSERT_TRUE(r.bad.empty()) << BadLinesText(r.bad);
     EXPECT_EQ(S(r.contestValue), "WIA-REMEMBRANCE");
     EXPECT_EQ(r.contestNo, 1);
@@ -134,9 +136,9 @@ TEST(CabrilloRead, OwnLayoutsBandValuesAndExchanges)
     }
     // CQ WPX writes four digits, CQ WW two; a text exchange stays as sent.
     const std::string wpx = "START-OF-LOG: 3.0\nQSO: 14025 CW 2026-05-30 0000 VK3ABC 599 7 K1AB 599 ABC\n";
-    EXPECT_EQ(S(ReadCabrillo(wpx, 13).rows.at(0).nmbSent), "0007");
-    EXPECT_EQ(S(ReadCabrillo(wpx, 13).rows.at(0).nmbRcvd), "ABC");
-    EXPECT_EQ(S(ReadCabrillo(wpx, 12).rows.at(0).nmbSent), "07");
+    EXPECT_EQ(S(ReadCabrillo(wpx, DescriptorOf(13)).rows.at(0).nmbSent), "0007");
+    EXPECT_EQ(S(ReadCabrillo(wpx, DescriptorOf(13)).rows.at(0).nmbRcvd), "ABC");
+    EXPECT_EQ(S(ReadCabrillo(wpx, DescriptorOf(12)).rows.at(0).nmbSent), "07");
 }
 
 TEST(CabrilloRead, SecondsWithinAMinute)
@@ -147,16 +149,16 @@ TEST(CabrilloRead, SecondsWithinAMinute)
             text += "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K" + std::to_string(i) + "AB 599 2\n";
         return text;
     };
-    const CabrilloReadResult three = ReadCabrillo(log(3), 12);
+    const CabrilloReadResult three = ReadCabrillo(log(3), DescriptorOf(12));
     ASSERT_EQ(three.rows.size(), 3u);
     EXPECT_EQ(S(three.rows[0].zDTime), "2026-05-30 12:34:00");
     EXPECT_EQ(S(three.rows[1].zDTime), "2026-05-30 12:34:05");
     EXPECT_EQ(S(three.rows[2].zDTime), "2026-05-30 12:34:10");
-    const CabrilloReadResult thirteen = ReadCabrillo(log(13), 12);
+    const CabrilloReadResult thirteen = ReadCabrillo(log(13), DescriptorOf(12));
     ASSERT_EQ(thirteen.rows.size(), 13u);
     EXPECT_EQ(S(thirteen.rows[12].zDTime), "2026-05-30 12:34:12");
-    EXPECT_EQ(ReadCabrillo(log(60), 12).rows.size(), 60u);
-    const CabrilloReadResult many = ReadCabrillo(log(61), 12);
+    EXPECT_EQ(ReadCabrillo(log(60), DescriptorOf(12)).rows.size(), 60u);
+    const CabrilloReadResult many = ReadCabrillo(log(61), DescriptorOf(12));
     ASSERT_EQ(many.bad.size(), 1u);
     EXPECT_EQ(many.bad[0].number, 62);
     EXPECT_TRUE(many.rows.empty());
@@ -170,17 +172,17 @@ TEST(CabrilloRead, LongLinesAndManyBadLines)
     const std::string head = "START-OF-LOG: 3.0\nCONTEST: CQ-WW-CW\n";
     const std::string contacts = "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K1AB 599 2\n"
                                  "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K2AB 599 2\n";
-    const CabrilloReadResult plain = ReadCabrillo(head + contacts, 12);
+    const CabrilloReadResult plain = ReadCabrillo(head + contacts, DescriptorOf(12));
     ASSERT_EQ(plain.rows.size(), 2u);
     const std::string soapbox = "SOAPBOX: " + std::string(3 * CabrilloLongestLine, 'x') + "\n";
-    const CabrilloReadResult chatty = ReadCabrillo(head + soapbox + contacts + soapbox, 12);
+    const CabrilloReadResult chatty = ReadCabrillo(head + soapbox + contacts + soapbox, DescriptorOf(12));
     ASSERT_EQ(chatty.rows.size(), 2u);
     EXPECT_EQ(S(chatty.rows[1].zDTime), S(plain.rows[1].zDTime));
     EXPECT_EQ(S(chatty.rows[1].callSign), "K2AB");
 
     const std::string padded = "QSO: 14025 CW 2026-05-30 1234 VK3ABC 599 1 K3AB 599 2" +
                                std::string(CabrilloLongestLine, ' ') + "\n";
-    const CabrilloReadResult longLine = ReadCabrillo(head + contacts + padded, 12);
+    const CabrilloReadResult longLine = ReadCabrillo(head + contacts + padded, DescriptorOf(12));
     ASSERT_EQ(longLine.bad.size(), 1u);
     EXPECT_EQ(longLine.bad[0].number, 5);
     EXPECT_EQ(S(longLine.bad[0].reason), "line too long");
@@ -189,7 +191,7 @@ TEST(CabrilloRead, LongLinesAndManyBadLines)
     std::string broken = head;
     for (int i = 0; i < 9; ++i)
         broken += "QSO: 14025 CW 2026-05-30 2460 VK3ABC 599 1 K1AB 599 2\n";
-    const CabrilloReadResult many = ReadCabrillo(broken, 12, 4);
+    const CabrilloReadResult many = ReadCabrillo(broken, DescriptorOf(12), 4);
     EXPECT_EQ(many.badCount, 9);
     ASSERT_EQ(many.bad.size(), 4u);
     EXPECT_EQ(many.bad[3].number, 6);
@@ -403,7 +405,7 @@ TEST_F(CabrilloImportTest, PipesAreRefusedAndCancelKeepsTheLog)
         bool rescored = false;
         EXPECT_EQ(ImportCabrilloFile(
                       wxString::FromUTF8(path), 1800000000, nullptr,
-                      [&rescored](int, const wxString&) { rescored = true; },
+                      [&rescored](const ContestDescriptor&, const wxString&) { rescored = true; },
                       [&calls, cancelAfter](int, int) { return calls++ < cancelAfter; }),
                   CabrilloImportOutcome::Cancelled)
             << cancelAfter;
@@ -436,7 +438,7 @@ TEST(CabrilloRoundTrip, OurFilesReadBack)
         form.spdxCategory = wxT("SOAB MIXED HP");
         CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
         const std::string bytes = CabrilloBytes(CabrilloLines(form, qsos, ctx));
-        const CabrilloReadResult r = ReadCabrillo(bytes, contest);
+        const CabrilloReadResult r = ReadCabrillo(bytes, DescriptorOf(contest));
         ASSERT_TRUE(r.bad.empty()) << contest << "\n" << BadLinesText(r.bad);
         EXPECT_EQ(r.contestNo, contest);
         ASSERT_EQ(r.rows.size(), qsos.size()) << contest;

@@ -85,7 +85,7 @@ protected:
     // Every contact is read back from the file.
     static void ExpectReadsBack(const Written& w)
     {
-        const CabrilloReadResult r = ReadCabrillo(w.bytes, SpContestNumber);
+        const CabrilloReadResult r = ReadCabrillo(w.bytes, DescriptorOf(SpContestNumber));
         EXPECT_TRUE(r.bad.empty()) << BadLinesText(r.bad);
         EXPECT_EQ(r.contestNo, SpContestNumber);
         ASSERT_EQ(r.rows.size(), w.qsos.size());

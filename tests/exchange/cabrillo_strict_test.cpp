@@ -2,6 +2,7 @@
 // lines of their own, passes the program's own reader and a strict check
 // written from the published Cabrillo 3.0 format; and the check itself
 // refuses what the format forbids.
+#include "contests/contest_table.h"
 #include "contests/spdxc.h"
 #include "exchange/cabrillo.h"
 #include "exchange/cabrillo_import.h"
@@ -153,7 +154,7 @@ TEST(StrictCabrillo, EveryContestsFileWithHostileHeaderValues)
             EXPECT_EQ(CabrilloFileBytes(form, qsos, ctx), bytes) << contest;
 
             // The program's own reader takes every contact back.
-            const CabrilloReadResult read = ReadCabrillo(bytes, contest);
+            const CabrilloReadResult read = ReadCabrillo(bytes, DescriptorOf(contest));
             EXPECT_TRUE(read.bad.empty()) << contest << "\n" << BadLinesText(read.bad);
             EXPECT_EQ(read.rows.size(), qsos.size()) << contest;
             // SP DX writes Cabrillo 2.0; every other contest passes the strict 3.0 check.

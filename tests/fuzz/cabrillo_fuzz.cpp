@@ -3,6 +3,7 @@
 // keep no rows, and every row kept must have a time of its minute.  The
 // file read twice as the import reads it: a change between the readings
 // shows.
+#include "contests/contest_table.h"
 #include "exchange/cabrillo_import.h"
 #include "fuzz_support.h"
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const int contests[] = {1, 2, 3, 8, 10, 12, 13, 18, 23};
     const int contest = contests[data[0] % 9];
-    const CabrilloReadResult r = ReadCabrillo(fuzzing::Bytes(data + 1, size - 1), contest);
+    const CabrilloReadResult r = ReadCabrillo(fuzzing::Bytes(data + 1, size - 1), DescriptorOf(contest));
     if ((!r.bad.empty() && !r.rows.empty()) || r.bad.size() > static_cast<std::size_t>(r.badCount) ||
         (r.badCount == 0 && r.rows.size() != static_cast<std::size_t>(r.contacts)))
         std::abort();
