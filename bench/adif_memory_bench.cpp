@@ -272,10 +272,11 @@ void ImportCabrillo(const wxString& path, bool rescore)
 void ImportListing(const wxString& path, bool rescore)
 {
     int imported = 0;
-    const ZqImportOutcome outcome = ImportZqTextLog(path, 1786000000, &imported, [rescore](int contest, const wxString&) {
-        if (rescore)
-            MeasuredRescore(contest);
-    });
+    const ZqImportOutcome outcome =
+        ImportZqTextLog(path, 1786000000, &imported, [rescore](const ContestDescriptor& contest, const wxString&) {
+            if (rescore)
+                MeasuredRescore(contest.number);
+        });
     if (outcome != ZqImportOutcome::Imported)
         std::printf("  ?? the import did not run (%d)\n", static_cast<int>(outcome));
     ResetContestDb();

@@ -371,7 +371,7 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
         return ZqImportOutcome::NoContacts;
     }
 
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     wxSQLite3Database* db = nullptr;
     try {
         db = OpenLogTable();
@@ -442,7 +442,7 @@ ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, i
     if (rescore)
         rescore(contest, wxT("All"));
     else
-        RunScanDups(DescriptorOf(contest), wxT("All"));
+        RunScanDups(contest, wxT("All"));
     asker.Ask(wxString::Format(W(texts::ZqImpDone), count, trimmed) + skippedText, caption,
               AskOk | AskIconInformation);
     return ZqImportOutcome::Imported;

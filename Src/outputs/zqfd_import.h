@@ -29,6 +29,7 @@
 #include <vector>
 
 class wxSQLite3Database;
+struct ContestDescriptor;
 
 // A line that looked like a contact row but cannot be imported.
 struct ZqSkippedLine {
@@ -86,6 +87,6 @@ enum class ZqImportOutcome {
 // through the current asker.  `rescore` runs the re-score (contest, band);
 // without one the pass runs without a window.  `progress` is told the
 // contacts stored; its Cancel rolls the import back.
-using ZqRescore = std::function<void(int contest, const wxString& band)>;
+using ZqRescore = std::function<void(const ContestDescriptor& contest, const wxString& band)>;
 ZqImportOutcome ImportZqTextLog(const wxString& path, std::int64_t nowSeconds, int* imported = nullptr,
                                 const ZqRescore& rescore = nullptr, const ImportProgress& progress = nullptr);

@@ -104,9 +104,9 @@ void ZQTextImport::OnButtonImport(wxCommandEvent&)
     ImportProgressDialog progress;
     ImportZqTextLog(
         pathText->GetValue(), CurrentClock().NowSeconds(), nullptr,
-        [&progress](int contest, const wxString& band) {
+        [&progress](const ContestDescriptor& contest, const wxString& band) {
             progress.Close();
-            ScanDups scan(DescriptorOf(contest), band);
+            ScanDups scan(contest, band);
         },
         progress.Progress());
 }

@@ -2,6 +2,7 @@
 // the next day across month and year ends, damaged and hostile files (one
 // fixture per fault) with a reason per skipped line and the earlier log left
 // row for row, the warning on a log that holds contacts, and the keys.
+#include "contests/contest_descriptor.h"
 #include "core/config_record.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
@@ -251,8 +252,8 @@ protected:
     }
     ZqImportOutcome Import(const wxString& path, int* imported = nullptr)
     {
-        return ImportZqTextLog(path, 1800000000, imported, [this](int contest, const wxString& band) {
-            rescored = std::to_string(contest) + S(band);
+        return ImportZqTextLog(path, 1800000000, imported, [this](const ContestDescriptor& contest, const wxString& band) {
+            rescored = std::to_string(contest.number) + S(band);
         });
     }
     wxString Fixture(const char* name) { return wxString::FromUTF8(FixturePath(std::string("zqfd/") + name)); }
@@ -402,7 +403,9 @@ TEST_F(ZqfdImportTest, PipesAreRefusedAndCancelKeepsTheLog)
         int calls = 0;
         EXPECT_EQ(ImportZqTextLog(
                       wxString::FromUTF8(path), 1800000000, nullptr,
-                      [this](int contest, const wxString& band) { rescored = std::to_string(contest) + S(band); },
+                      [this](const ContestDescriptor& contest, const wxString& band) {
+                          rescored = std::to_string(contest.number) + S(band);
+                      },
                       [&calls, cancelAfter](int, int) { return calls++ < cancelAfter; }),
                   ZqImportOutcome::Cancelled)
             << cancelAfter;
