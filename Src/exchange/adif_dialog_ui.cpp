@@ -96,7 +96,7 @@ void ADIFDialog::DoADIF()
     // The dialog's own font: the controls' face.
     const wxFont saved = FontGui ? *FontGui : GetFont();
     SetFont(saved);
-    const int contest = Config().cf_ContestNo;
+    const ContestDescriptor& contest = DescriptorOf(Config().cf_ContestNo);
     const auto centred = [p](const char* text, int centre, int y) {
         const wxString t = T(text);
         return MakeLabel(p, t, wxPoint(centre - DrawnTextWidth(p, t, *Font13Bold) / 2, y), Font13Bold);
@@ -117,7 +117,7 @@ void ADIFDialog::DoADIF()
     SetFont(*Font13Bold);
     centred(AdifHeading, 350, 20);
     centred(AdifImportHeading, 170, 50);
-    if (DescriptorOf(contest).adifAlsoImports != 0) {
+    if (contest.adifAlsoImports != 0) {
         MakeLabel(p, T(AdifImportFrom), wxPoint(40, 100), Font13Bold);
         MakeLabel(p, T(AdifMatchingShort), wxPoint(40, 180), Font13Bold);
         importFromRadio = new wxRadioBox(p, wxID_ANY, wxString(), wxPoint(40, 120), wxSize(250, -1),
@@ -146,7 +146,7 @@ void ADIFDialog::DoADIF()
     exportNameText->SetToolTip(T(AdifExportNameTip));
     MakeLabel(p, T(AdifOverwriteNote), wxPoint(370, 405), &saved);
     createButton = button(IdAdifCreate, AdifCreateButton, wxPoint(450, 430), wxSize(120, 50), AdifCreateButtonTip);
-    if (DescriptorOf(contest).stationLog) {
+    if (contest.stationLog) {
         MakeLabel(p, T(AdifExportAllNote), wxPoint(360, 105), Font13Bold);
         exportAllCheck = new wxCheckBox(p, IdAdifExportAll, T(AdifExportAll), wxPoint(420, 215));
         exportAllCheck->SetFont(*Font13Bold);
@@ -282,18 +282,18 @@ void ADIFDialog::ImportAdif(wxCommandEvent&)
         importPathText->SetFocus();
         return;
     }
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     AdifImportRun run;
     {
         ImportProgressDialog progress;
         AdifImportRequest request;
         request.path = typed;
         request.match = static_cast<AdifMatch>(matchRadio->GetSelection());
-        request.vhfUhfChosen = DescriptorOf(contest).adifAlsoImports != 0 && importFromRadio && importFromRadio->GetSelection() == 0;
+        request.vhfUhfChosen = contest.adifAlsoImports != 0 && importFromRadio && importFromRadio->GetSelection() == 0;
         request.progress = progress.Progress();
-        request.rescore = [&progress, contest] {
+        request.rescore = [&progress, &contest] {
             progress.Close();
-            ScanDups scan(DescriptorOf(contest), wxT("All"));
+            ScanDups scan(contest, wxT("All"));
         };
         try {
             run = RunAdifImport(request);

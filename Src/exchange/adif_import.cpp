@@ -175,7 +175,7 @@ bool KeyHashSet::Insert(std::uint64_t hash)
 bool KeyHashSet::Contains(std::uint64_t hash) const { return !slots_.empty() && slots_[Slot(hash)] == hash; }
 
 AdifLogWriter::AdifLogWriter(wxSQLite3Database& db, const AdifImportOptions& options)
-    : db_(db), options_(options), locators_(AdifHasLocators(DescriptorOf(options.contest)))
+    : db_(db), options_(options), locators_(AdifHasLocators(*options.contest))
 {
     // The hashes of the log's keys: base call, band and contact time of
     // every stored contact, joined as the stored bytes and read without
@@ -325,7 +325,7 @@ AdifImportCounts AdifLogWriter::Finish(const AdifLog& read)
     counts_.inFile = read.inFile;
     counts_.rejected = read.rejected;
     counts_.unknownData = read.unknownData;
-    if (DescriptorOf(options_.contest).adifImportAddsActivatedLocators)
+    if (options_.contest->adifImportAddsActivatedLocators)
         UpdateActivatedLocators(db_);
     return counts_;
 }
@@ -457,11 +457,11 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
         return run;
     }
 
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     wxString own = GetField(Config().cf_Contest);
     own.Trim(true);
     wxString other = own;
-    const int alsoImports = DescriptorOf(contest).adifAlsoImports;
+    const int alsoImports = contest.adifAlsoImports;
     const bool vhfUhf = alsoImports != 0 && request.vhfUhfChosen;
     if (vhfUhf) {
         other = T(DescriptorOf(alsoImports).name);
@@ -482,7 +482,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     }
 
     AdifImportOptions options;
-    options.contest = contest;
+    options.contest = &contest;
     options.match = request.match;
     options.sameDayRule = vhfUhf;
     options.nowSeconds = CurrentClock().NowSeconds();
@@ -533,7 +533,7 @@ AdifImportRun RunAdifImport(const AdifImportRequest& request)
     if (request.rescore)
         request.rescore();
     else
-        RunScanDups(DescriptorOf(contest), wxT("All"));
+        RunScanDups(contest, wxT("All"));
     CurrentAsker().Ask(AdifCountsMessage(run.counts, run.rejects), T(texts::AdifCountsCaption), AskOk);
     run.outcome = AdifImportOutcome::Imported;
     return run;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct ContestDescriptor;
+
 // A set of 64-bit hashes of keys, eight bytes a key: a hash that is not in
 // the set says that its key is new; one that is there says that the key may
 // be known (the caller looks it up).
@@ -40,7 +42,7 @@ struct AdifImportCounts {
 };
 
 struct AdifImportOptions {
-    int contest = 0;
+    const ContestDescriptor* contest = nullptr;  // the contest the log is of (always set)
     AdifMatch match = AdifMatch::Skip;
     // Memorial VHF-UHF contest importing a VHF-UHF field-day file: a record
     // whose base call already has a contact on its band on its date is

@@ -536,7 +536,7 @@ TEST_F(AdifImportTest, ProgressRunsToItsEnd)
     ASSERT_EQ(log.contacts.size(), 1200u);
     std::vector<std::pair<int, int>> steps;
     AdifImportOptions options;
-    options.contest = 1;
+    options.contest = &DescriptorOf(1);
     options.match = AdifMatch::Import;
     options.progress = [&steps](int done, int total) {
         steps.emplace_back(done, total);
