@@ -16,14 +16,14 @@ CalendarDate UtcToday()
     return CalendarDate{now.year, now.month, now.day};
 }
 
-wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& storedDate, const CalendarDate& today)
+wxString DefaultStartDate(const ContestDescriptor& contest, const wxString& mode, const wxString& storedDate,
+                          const CalendarDate& today)
 {
     wxString trimmed = storedDate;
     trimmed.Trim(true);
     if (!trimmed.empty())
         return storedDate;
 
-    const ContestDescriptor& contest = DescriptorOf(contestNo);
     if (contest.calendar.startFromToday)
         return contest.calendar.startFromToday(today);
     if (!contest.calendar.startInYear)
@@ -35,14 +35,13 @@ wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& s
     return date;
 }
 
-wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& storedDate)
+wxString DefaultStartDate(const ContestDescriptor& contest, const wxString& mode, const wxString& storedDate)
 {
-    return DefaultStartDate(contestNo, mode, storedDate, UtcToday());
+    return DefaultStartDate(contest, mode, storedDate, UtcToday());
 }
 
-ContestPeriod ContestPeriodFor(int contestNo, const wxString& date)
+ContestPeriod ContestPeriodFor(const ContestDescriptor& contest, const wxString& date)
 {
-    const ContestDescriptor& contest = DescriptorOf(contestNo);
     if (contest.calendar.periodFrom)
         return contest.calendar.periodFrom(date);
 
@@ -76,9 +75,9 @@ ContestPeriod ContestPeriodFor(int contestNo, const wxString& date)
     return p;
 }
 
-void SetContestPeriod(ContestConfig& record, int contestNo, const wxString& date)
+void SetContestPeriod(ContestConfig& record, const ContestDescriptor& contest, const wxString& date)
 {
-    const ContestPeriod p = ContestPeriodFor(contestNo, date);
+    const ContestPeriod p = ContestPeriodFor(contest, date);
     SetField(record.cf_StartDate, p.startDate);
     SetField(record.cf_StartTime, p.startTime);
     SetField(record.cf_EndDate, p.endDate);

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 struct ContestConfig;
+struct ContestDescriptor;
 
 // Today's UTC date from the program's clock.
 CalendarDate UtcToday();
@@ -19,17 +20,17 @@ CalendarDate UtcToday();
 // logging after the contest), or `storedDate` for a contest without a rule
 // (an empty text for the seasonal VHF-UHF field days).  `mode` is the
 // label of the page's mode row ("CW " for CW), or empty.
-wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& storedDate,
+wxString DefaultStartDate(const ContestDescriptor& contest, const wxString& mode, const wxString& storedDate,
                           const CalendarDate& today);
-wxString DefaultStartDate(int contestNo, const wxString& mode, const wxString& storedDate);
+wxString DefaultStartDate(const ContestDescriptor& contest, const wxString& mode, const wxString& storedDate);
 
 // The period of a contest that starts on `date` (a date IsValidDate
 // accepts).
-ContestPeriod ContestPeriodFor(int contestNo, const wxString& date);
+ContestPeriod ContestPeriodFor(const ContestDescriptor& contest, const wxString& date);
 
 // Writes the period into the record's period fields (the pause fields only
 // for a contest with a pause) and has the contest clock built anew.
-void SetContestPeriod(ContestConfig& record, int contestNo, const wxString& date);
+void SetContestPeriod(ContestConfig& record, const ContestDescriptor& contest, const wxString& date);
 
 // Empties the start and end fields (not the pause fields).
 void ClearContestPeriod(ContestConfig& record);

@@ -452,14 +452,14 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
     return out;
 }
 
-bool ApplyCountryChoice(PageModel& page, int contestNo, const wxString& countryChoice, const wxString& callText,
-                        ContestConfig& r)
+bool ApplyCountryChoice(PageModel& page, const ContestDescriptor& contest, const wxString& countryChoice,
+                        const wxString& callText, ContestConfig& r)
 {
     wxString country = countryChoice;
     country.Trim(true);
     if (country.empty())
         return false;
-    switch (DescriptorOf(contestNo).configPage) {
+    switch (contest.configPage) {
     case ConfigPage::DxUsaCanadaSide: return SetArrlDxSide(page, ArrlDxSide(country, r), r, LabelSet::Choice);
     case ConfigPage::DxUsaCanadaMexicoSide: return SetArrl10Side(page, Arrl10Side(country, r), r, LabelSet::Choice);
     case ConfigPage::DxJapanHost: return SetJapanHost(page, JapanHost(country, callText, r), r);

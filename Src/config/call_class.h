@@ -86,8 +86,8 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
 // ARRL International DX, ARRL 10-Meter and Japan International DX change
 // their side and field when the side changes (`callText`: the call field,
 // for the "JD" rule).  True when it changed.
-bool ApplyCountryChoice(PageModel& page, int contestNo, const wxString& country, const wxString& callText,
-                        ContestConfig& r);
+bool ApplyCountryChoice(PageModel& page, const ContestDescriptor& contest, const wxString& country,
+                        const wxString& callText, ContestConfig& r);
 
 // Felsk Mem FD: the section choice and, for a ZL field station, the NZART
 // branch.

@@ -301,7 +301,7 @@ int CnfgDialog::DoCnfg(int previous)
 
     MakeRigBlock();
 
-    if (OffersAskSave(contestNo)) {
+    if (DescriptorOf(contestNo).offersAskSave) {
         SetFont(*Font11);
         askSaveCheck = new wxCheckBox(ctrlParent, IdCnfgAskSave, T(AskSaveLabel), wxPoint(660, 50));
         if (record->cf_AskSave != 0) {
@@ -929,8 +929,8 @@ void CnfgDialog::OnStationChoice(wxCommandEvent& event)
     KeepChoices();
     eventSource_ = event.GetEventObject();
     const PageModel before = page;
-    if (StationChoiceChanged(page, contestNo, stationChoice->GetSelection(), stationChoice->GetStringSelection(),
-                             *record))
+    if (StationChoiceChanged(page, DescriptorOf(contestNo), stationChoice->GetSelection(),
+                             stationChoice->GetStringSelection(), *record))
         RebuildPage();
     else
         SyncPage(before);
@@ -953,7 +953,7 @@ void CnfgDialog::OnCountryChoice(wxCommandEvent& event)
     if (!countryChoice)
         return;
     const PageModel before = page;
-    if (!ApplyCountryChoice(page, contestNo, countryChoice->GetStringSelection(),
+    if (!ApplyCountryChoice(page, DescriptorOf(contestNo), countryChoice->GetStringSelection(),
                             callSignText ? callSignText->GetValue() : wxString(), *record))
         return;
     eventSource_ = event.GetEventObject();
@@ -1195,7 +1195,7 @@ void CnfgDialog::OnRadioMode(wxCommandEvent&)
                                 ? GetField(record->cf_StartDate)
                                 : wxString();
     if (startDateText)
-        startDateText->ChangeValue(DefaultStartDate(contestNo, mode, stored));
+        startDateText->ChangeValue(DefaultStartDate(DescriptorOf(contestNo), mode, stored));
 }
 
 void CnfgDialog::OnRadioDbType(wxCommandEvent&)

@@ -620,7 +620,6 @@ const ContestDescriptor* DescriptorNamed(const wxString& name)
 
 }  // namespace
 
-bool OffersAskSave(int contestNo) { return DescriptorOf(contestNo).offersAskSave; }
 
 PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
 {
@@ -695,7 +694,8 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
         const wxString stored = name == GetField(r.cf_Contest) && (!perMode || mode == GetField(r.cf_Mode))
                                     ? GetField(r.cf_StartDate)
                                     : wxString();
-        page.controls[CfgCtrl::StartDate].text = DefaultStartDate(page.contestNo, mode, stored, ctx.today);
+        page.controls[CfgCtrl::StartDate].text =
+            DefaultStartDate(DescriptorOf(page.contestNo), mode, stored, ctx.today);
     }
 
     // Post-Contest Entry Mode.
@@ -804,9 +804,10 @@ void KeepPageChoices(const PageChoices& page, ContestConfig& r)
         r.cf_NmbrTx = *page.nmbrTx;
 }
 
-bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& r)
+bool StationChoiceChanged(PageModel& page, const ContestDescriptor& contest, int row, const wxString& rowText,
+                          ContestConfig& r)
 {
-    const ConfigPage kind = DescriptorOf(contestNo).configPage;
+    const ConfigPage kind = contest.configPage;
     if (kind == ConfigPage::ZlFieldStation) {
         r.cf_PortStn = Contains(rowText, wxT("Field")) ? 1 : 0;
         BuildSectionBranch(page, r);

@@ -109,9 +109,6 @@ int InitialContestRow(const ContestConfig& record);
 // The dialog's defaults for a folder without a record file.
 void SetDialogDefaults(ContestConfig& record);
 
-// Whether the contest's dialog offers "AskSave".
-bool OffersAskSave(int contestNo);
-
 class arCall;
 
 // An Australian call: the first two characters of the portable prefix (else
@@ -128,7 +125,8 @@ bool IsVkCall(const arCall& call, bool anyCallArea);
 // dialog to build the page again; the same type changes nothing.  Felsk
 // Mem FD: the field-station flag is stored and the section and branch
 // controls are made again in `page` (no rebuild).
-bool StationChoiceChanged(PageModel& page, int contestNo, int row, const wxString& rowText, ContestConfig& record);
+bool StationChoiceChanged(PageModel& page, const ContestDescriptor& contest, int row, const wxString& rowText,
+                          ContestConfig& record);
 
 // "Location" (id 6065) changed to `row` on a DX page: the ARRL side, the
 // Japanese or the Polish station flag is stored (Polish DX also remakes the

@@ -189,7 +189,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     if (!date.empty()) {
         if (!IsValidDate(date))
             return check.Fail(CfgCtrl::StartDate, T(BadDate), Error);
-        SetContestPeriod(copy, copy.cf_ContestNo, date);
+        SetContestPeriod(copy, DescriptorOf(copy.cf_ContestNo), date);
     } else {
         ClearContestPeriod(copy);
     }

@@ -1,3 +1,4 @@
+#include "contests/contest_table.h"
 #include "config/calendar.h"
 #include "core/text_field.h"
 #include "core/config_record.h"
@@ -89,25 +90,25 @@ TEST(CalendarRules, DefaultStartDatesOverSeveralYears)
         {7, "", {2024, 1, 1}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DefaultStartDate(c.contest, W(c.mode), W(" "), c.today), W(c.expected))
+        EXPECT_EQ(DefaultStartDate(DescriptorOf(c.contest), W(c.mode), W(" "), c.today), W(c.expected))
             << "contest " << c.contest << " mode '" << c.mode << "' today " << c.today.year << "-" << c.today.month
             << "-" << c.today.day;
 }
 
 TEST(CalendarRules, AStoredDateIsReturnedUntouched)
 {
-    EXPECT_EQ(DefaultStartDate(12, W("CW "), W("2001-11-24"), CalendarDate{2024, 6, 1}), W("2001-11-24"));
-    EXPECT_EQ(DefaultStartDate(7, W(""), W("2024-01-20 "), CalendarDate{2024, 6, 1}), W("2024-01-20 "));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(12), W("CW "), W("2001-11-24"), CalendarDate{2024, 6, 1}), W("2001-11-24"));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(7), W(""), W("2024-01-20 "), CalendarDate{2024, 6, 1}), W("2024-01-20 "));
     // Blank texts of any length count as no date.
-    EXPECT_EQ(DefaultStartDate(23, W(""), W("   "), CalendarDate{2024, 1, 1}), W("2024-07-06"));
-    EXPECT_EQ(DefaultStartDate(23, W(""), W(""), CalendarDate{2024, 1, 1}), W("2024-07-06"));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(23), W(""), W("   "), CalendarDate{2024, 1, 1}), W("2024-07-06"));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(23), W(""), W(""), CalendarDate{2024, 1, 1}), W("2024-07-06"));
 }
 
 TEST(CalendarRules, TodayComesFromTheClock)
 {
     FixedClock clock(1574553600000LL);  // 2019-11-24 00:00:00 UTC
-    EXPECT_EQ(DefaultStartDate(12, W("CW "), W("")), W("2019-11-23"));
-    EXPECT_EQ(DefaultStartDate(6, W(""), W("")), W("2020-01-01"));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(12), W("CW "), W("")), W("2019-11-23"));
+    EXPECT_EQ(DefaultStartDate(DescriptorOf(6), W(""), W("")), W("2020-01-01"));
 }
 
 TEST(CalendarPeriod, PeriodsOfEachKindOfContest)
@@ -140,7 +141,7 @@ TEST(CalendarPeriod, PeriodsOfEachKindOfContest)
         {25, "2024-04-30", "2024-04-30 08:00", "2024-05-01 10:00"},
     };
     for (const Case& c : cases) {
-        const ContestPeriod p = ContestPeriodFor(c.contest, W(c.date));
+        const ContestPeriod p = ContestPeriodFor(DescriptorOf(c.contest), W(c.date));
         EXPECT_EQ(p.startDate + wxT(" ") + p.startTime, W(c.start)) << "contest " << c.contest;
         EXPECT_EQ(p.endDate + wxT(" ") + p.endTime, W(c.end)) << "contest " << c.contest;
         EXPECT_EQ(p.hasPause, c.contest >= 23 && c.contest <= 25) << "contest " << c.contest;
@@ -159,7 +160,7 @@ TEST(CalendarPeriod, PausesOfTheThreeContestsThatHaveOne)
         {25, "2024-07-06 10:00", "2024-07-07 08:00"},
     };
     for (const Case& c : cases) {
-        const ContestPeriod p = ContestPeriodFor(c.contest, W("2024-07-06"));
+        const ContestPeriod p = ContestPeriodFor(DescriptorOf(c.contest), W("2024-07-06"));
         EXPECT_EQ(p.pauseStartDate + wxT(" ") + p.pauseStartTime, W(c.from)) << c.contest;
         EXPECT_EQ(p.pauseEndDate + wxT(" ") + p.pauseEndTime, W(c.to)) << c.contest;
     }
@@ -174,7 +175,7 @@ TEST(CalendarPeriod, SetContestPeriodWritesTheRecordAndRestartsTheClock)
     SetField(r.cf_StartTime2, wxT("01:00"));
     Shell().ContestClockText = wxT("Time to Contest START:");
 
-    SetContestPeriod(r, 17, W("2021-04-10"));
+    SetContestPeriod(r, DescriptorOf(17), W("2021-04-10"));
     EXPECT_EQ(GetField(r.cf_StartDate), W("2021-04-10"));
     EXPECT_EQ(GetField(r.cf_StartTime), W("07:00"));
     EXPECT_EQ(GetField(r.cf_EndDate), W("2021-04-11"));
@@ -184,7 +185,7 @@ TEST(CalendarPeriod, SetContestPeriodWritesTheRecordAndRestartsTheClock)
     EXPECT_EQ(GetField(r.cf_StartTime2), W("01:00"));
     EXPECT_TRUE(Shell().ContestClockText.empty());
 
-    SetContestPeriod(r, 24, W("2024-02-24"));
+    SetContestPeriod(r, DescriptorOf(24), W("2024-02-24"));
     EXPECT_EQ(GetField(r.cf_StartDate2), W("2024-02-24"));
     EXPECT_EQ(GetField(r.cf_StartTime2), W("11:00"));
     EXPECT_EQ(GetField(r.cf_EndDate2), W("2024-02-24"));

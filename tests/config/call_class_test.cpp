@@ -242,15 +242,16 @@ TEST_F(Classification, CandidateChoiceDecidesTheSide)
     EXPECT_EQ(r.cf_ArrlSide, 0);
 
     // A chosen US entity: "Sate Code:" as the handler labels it.
-    EXPECT_TRUE(ApplyCountryChoice(page, 14, GetField(r.cf_UsaName), W("VK0ABC"), r));
+    EXPECT_TRUE(ApplyCountryChoice(page, DescriptorOf(14), GetField(r.cf_UsaName), W("VK0ABC"), r));
     EXPECT_EQ(r.cf_ArrlSide, 1);
     EXPECT_EQ(page.Get(CfgCtrl::StateText).label, W("Sate Code:"));
-    EXPECT_FALSE(ApplyCountryChoice(page, 14, GetField(r.cf_UsaName), W("VK0ABC"), r));  // no change
-    EXPECT_FALSE(ApplyCountryChoice(page, 14, W("  "), W("VK0ABC"), r));
-    EXPECT_FALSE(ApplyCountryChoice(page, 12, W("Canada (NA)"), W("VK0ABC"), r));  // other contests: nothing
+    EXPECT_FALSE(ApplyCountryChoice(page, DescriptorOf(14), GetField(r.cf_UsaName), W("VK0ABC"), r));  // no change
+    EXPECT_FALSE(ApplyCountryChoice(page, DescriptorOf(14), W("  "), W("VK0ABC"), r));
+    // Other contests: nothing.
+    EXPECT_FALSE(ApplyCountryChoice(page, DescriptorOf(12), W("Canada (NA)"), W("VK0ABC"), r));
 
     r.cf_ArrlSide = 0;
-    EXPECT_TRUE(ApplyCountryChoice(page, 15, W("Marine Mobile (Mb)"), W("VK0ABC"), r));
+    EXPECT_TRUE(ApplyCountryChoice(page, DescriptorOf(15), W("Marine Mobile (Mb)"), W("VK0ABC"), r));
     EXPECT_EQ(page.Get(CfgCtrl::StateText).label, W("Region Code:"));
 }
 

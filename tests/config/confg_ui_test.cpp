@@ -593,7 +593,7 @@ TEST_F(ConfigDialogUi, ModeAndCategoryStayWhateverTheOrderOfTheKeys)
             EXPECT_EQ(entries.startDate.value_or(wxString()), d.startDateText->GetValue());
             EXPECT_EQ(entries.category.value_or(wxString()), d.categoryChoice->GetString(categoryRow + 1));
             // The CW weekend the calendar gives for the contest.
-            EXPECT_EQ(d.startDateText->GetValue(), DefaultStartDate(contest, wxT("CW "), wxString()));
+            EXPECT_EQ(d.startDateText->GetValue(), DefaultStartDate(DescriptorOf(contest), wxT("CW "), wxString()));
         }
     }
 }

@@ -130,7 +130,7 @@ TEST(ConfigPages, ContestNumbersWithoutAPageShowPageZero)
 TEST(ConfigPages, AskSaveOfferedByEveryContestButOne)
 {
     for (int contest = 0; contest < ContestCount; ++contest)
-        EXPECT_EQ(OffersAskSave(contest), contest != 0 && contest != PoContestNumber) << contest;
+        EXPECT_EQ(DescriptorOf(contest).offersAskSave, contest != 0 && contest != PoContestNumber) << contest;
 }
 
 // The configuration dialog's facts of each contest, as the descriptors give
@@ -566,7 +566,8 @@ TEST(ConfigPages, ChoicesKeptThroughARebuildOfTheDxPages)
             EXPECT_EQ(page.Get(CfgCtrl::ModeRadio).SelectedRow(), wxT("PH"));
 
             // CW ticked: the dialog shows the CW weekend of the calendar.
-            const wxString cwDate = DefaultStartDate(contest, wxT("CW "), wxString(), CalendarDate{2024, 1, 10});
+            const wxString cwDate =
+                DefaultStartDate(DescriptorOf(contest), wxT("CW "), wxString(), CalendarDate{2024, 1, 10});
             ASSERT_NE(cwDate, page.Get(CfgCtrl::StartDate).text);
             // Then a category: the handler keeps the page's choices first.
             const CtrlModel& categories = page.Get(CfgCtrl::CategoryChoice);

@@ -137,7 +137,7 @@ TEST(ConfigPagesTwo, StationTypeAndLocationHandlers)
         r.cf_ZlStn = 1;
         SetField(r.cf_Category, wxT("Single Op"));
         PageModel page;
-        EXPECT_EQ(StationChoiceChanged(page, c.contest, c.row, W(c.rowText), r), c.rebuild);
+        EXPECT_EQ(StationChoiceChanged(page, DescriptorOf(c.contest), c.row, W(c.rowText), r), c.rebuild);
         EXPECT_EQ(r.cf_PortStn, c.portStn);
         EXPECT_EQ(GetField(r.cf_Category).empty(), c.categoryEmptied);
         if (c.contest == 24) {
