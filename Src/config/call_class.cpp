@@ -247,10 +247,9 @@ wxString EntityNameOf(DXCCDB& db, const char* prefix, bool trimmed)
 }
 
 wxString AddHomeCountry(PageModel& page, DXCCDB& db, const wxString& call, const wxString& current, int mode, int id,
-                        int contest)
+                        bool russianAntarctic)
 {
-    const CountryControlsPlan plan =
-        db.PlanCountryControls(call, current, DescriptorOf(contest).offersRussianAntarctic, mode);
+    const CountryControlsPlan plan = db.PlanCountryControls(call, current, russianAntarctic, mode);
     if (plan.shown == CountryControlsPlan::Shown::Nothing) {
         // The slots keep what they show.
         wxString kept = page.Has(CfgCtrl::CountryChoice) ? page.Get(CfgCtrl::CountryChoice).SelectedRow()
@@ -327,12 +326,13 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
     CallSignOutcome out;
     const wxString& call = in.callText;
     // The home country of the call, by the country database.
-    auto homeCountry = [&](int mode, int id = 6063, int contest = 0) {
+    auto homeCountry = [&](int mode, int id = 6063, bool russianAntarctic = false) {
         DXCCDB db(true, wxString());
-        return AddHomeCountry(page, db, call, countryText, mode, id, contest);
+        return AddHomeCountry(page, db, call, countryText, mode, id, russianAntarctic);
     };
 
-    const ConfigPage kind = DescriptorOf(in.contestNo).configPage;
+    const ContestDescriptor& contest = DescriptorOf(in.contestNo);
+    const ConfigPage kind = contest.configPage;
     switch (kind) {
     case ConfigPage::HomeOrPortable:
     case ConfigPage::HomePortableOrRover: out.showHvButton = true; break;
@@ -375,7 +375,7 @@ CallSignOutcome ApplyCallSign(PageModel& page, const CallSignInput& in, wxString
             r.cf_SpStn = in.locationRow > 0 ? in.locationRow : 0;
             countryText = T(r.cf_SpStn != 0 ? PolandCountry : NoCountryYet);
         } else {
-            const wxString country = homeCountry(10, 0, in.contestNo);
+            const wxString country = homeCountry(10, 0, contest.offersRussianAntarctic);
             if (!country.empty()) {
                 r.cf_SpStn = SameEntity(country, GetField(r.cf_PolandName)) ? 1 : 0;
                 countryText = country;

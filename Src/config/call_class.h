@@ -54,12 +54,13 @@ wxString EntityNameOf(DXCCDB& db, const char* prefix, bool trimmed = false);
 // zone, 12 with the ITU zone): the caption with the single entity
 // (CfgCtrl::CountryControls, its `text`) or the choice of candidates
 // (CfgCtrl::CountryChoice, id `id`), with the candidate that matches
-// `current` up to its last ")" selected, else the first.  Returns the
-// country text: the selected candidate, else the single entity, without
-// trailing blanks.  Without the country database the page keeps its
-// controls and the result is empty.
+// `current` up to its last ")" selected, else the first; the Russian
+// Antarctic bases stay beside another entity when `russianAntarctic` (the
+// contest offers them).  Returns the country text: the selected candidate,
+// else the single entity, without trailing blanks.  Without the country
+// database the page keeps its controls and the result is empty.
 wxString AddHomeCountry(PageModel& page, DXCCDB& db, const wxString& call, const wxString& current, int mode,
-                        int id = 6063, int contest = 0);
+                        int id = 6063, bool russianAntarctic = false);
 
 // What the call-sign handler is told besides the page and the record.
 struct CallSignInput {
