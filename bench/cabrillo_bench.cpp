@@ -101,11 +101,11 @@ void Run(int contacts)
     const double bare = *std::min_element(bareRuns.begin(), bareRuns.end());
 
     CabrilloForm form;
-    form.contest = 12;
+    form.contest = &DescriptorOf(12);
     form.ownCall = wxT("VK3ABC");
     form.callSign = wxT("VK3ABC");
     form.category = wxT("Single Op");
-    const CabrilloQsoContext context{12, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
+    const CabrilloQsoContext context{&DescriptorOf(12), wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
     const wxString file = wxString::FromUTF8(folder) + wxT("/VK3ABC.LOG");
     double write = 1e9;
     for (int i = 0; i < 3; ++i)

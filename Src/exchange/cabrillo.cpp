@@ -65,7 +65,7 @@ wxString ModeWord(const CabrilloForm& form) { return ModeWord(CwForm(form)); }
 bool Single(const CabrilloForm& form) { return Has(form.category, "Single"); }
 bool Multi(const CabrilloForm& form) { return Has(form.category, "Multi"); }
 
-const ContestDescriptor& Described(const CabrilloForm& form) { return DescriptorOf(form.contest); }
+const ContestDescriptor& Described(const CabrilloForm& form) { return *form.contest; }
 
 wxString OperatorLine(const CabrilloForm& form)
 {
@@ -260,7 +260,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
 {
     if (form.power)
         SetField(record.cf_TxPower, *form.power);
-    const ContestDescriptor& described = DescriptorOf(form.contest);
+    const ContestDescriptor& described = Described(form);
     if (form.hasStationCheck && described.cabrillo.stationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
     if (form.hasBandChoice && CabrilloHasBandChoice(Described(form)))
@@ -319,7 +319,7 @@ std::vector<wxString> Cabrillo3Header(const CabrilloForm& given)
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 3.0"));
     lines.push_back(wxT("LOCATION: ") + form.location.Upper());
-    const ContestDescriptor& described = DescriptorOf(form.contest);
+    const ContestDescriptor& described = Described(form);
     lines.push_back(wxT("CONTEST: ") + CabrilloContestValue(described.cabrillo, CwForm(form)));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
     lines.push_back(OperatorLine(form));
@@ -388,7 +388,7 @@ std::vector<wxString> Cabrillo2Header(const CabrilloForm& given)
     std::vector<wxString> lines;
     lines.push_back(wxT("START-OF-LOG: 2.0"));
     lines.push_back(wxT("CALLSIGN: ") + form.ownCall);
-    lines.push_back(wxT("CONTEST: ") + CabrilloContestValue(DescriptorOf(form.contest).cabrillo, CwForm(form)));
+    lines.push_back(wxT("CONTEST: ") + CabrilloContestValue(Described(form).cabrillo, CwForm(form)));
     lines.push_back(wxT("CATEGORY: ") + SpdxCategoryValue(form.spdxCategory, form.bandTicks));
     lines.push_back(wxString::Format(wxT("CLAIMED-SCORE: %lld"), static_cast<long long>(form.claimedScore)));
     lines.push_back(wxT("NAME: ") + form.name);
@@ -486,7 +486,7 @@ void MakeQsoLine(const CabrilloQso& given, const CabrilloQsoContext& context, wx
             break;
         }
     const CabrilloQso& qso = *source;
-    const ContestDescriptor& described = DescriptorOf(context.contest);
+    const ContestDescriptor& described = *context.contest;
     if (described.cabrillo.nominatedBlocks && qso.status.StartsWith(wxT("X")))
         line = wxT("X-QSO:");
     else

@@ -35,7 +35,7 @@ extern const char* const ShireBlocks[6];
 // The dialog's choices, as plain values.  A control the dialog does not
 // have for the contest is "absent" (its has... flag false).
 struct CabrilloForm {
-    int contest = 0;
+    const ContestDescriptor* contest = nullptr;  // the contest the log is of (always set)
     int modeSel = 0;          // ContestModeSel: 1 CW or digital
     wxString category;        // cf_Category
     wxString mode;            // cf_Mode ("MIX" for mixed)
@@ -133,7 +133,7 @@ private:
 };
 // What the QSO lines take from the station.
 struct CabrilloQsoContext {
-    int contest = 0;
+    const ContestDescriptor* contest = nullptr;  // the contest the log is of (always set)
     wxString ownCall;   // cf_OwnCall
     wxString category;  // cf_Category
     wxString dbType;    // cf_DbType

@@ -543,7 +543,7 @@ CabrilloForm CabrilloDialog::Form() const
 {
     const ContestConfig& record = Config();
     CabrilloForm f;
-    f.contest = contest_.number;
+    f.contest = &contest_;
     f.modeSel = Shell().ContestModeSel;
     f.category = Category();
     f.mode = GetField(record.cf_Mode);
@@ -877,7 +877,7 @@ void CabrilloDialog::CreateCabrilloLog(wxCommandEvent&)
             claimedScore = facts.claimedScore(use.db());
         form = Form();
         CabrilloQsoContext context;
-        context.contest = contest_.number;
+        context.contest = &contest_;
         context.ownCall = form.ownCall;
         context.category = form.category;
         context.dbType = GetField(Config().cf_DbType);

@@ -59,10 +59,10 @@ TEST(CabrilloContest, EveryContestsOwnLogNamesItsContest)
             continue;
         for (const int modeSel : {0, 1}) {
             CabrilloForm form;
-            form.contest = contest;
+            form.contest = &DescriptorOf(contest);
             form.modeSel = modeSel;
             form.ownCall = form.callSign = wxT("VK3ABC");
-            const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+            const CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
             const CabrilloReadResult read =
                 ReadCabrillo(CabrilloBytes(CabrilloLines(form, {}, ctx)), DescriptorOf(contest));
             ASSERT_TRUE(read.contestLine) << described.name;
@@ -431,12 +431,12 @@ TEST(CabrilloRoundTrip, OurFilesReadBack)
     add("2026-08-15 09:00:00", " 20 m ", "14210", "SSB", "VK4ABC", "003", "999");
     for (int contest : {1, 2, 3, 8, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23}) {
         CabrilloForm form;
-        form.contest = contest;
+        form.contest = &DescriptorOf(contest);
         form.ownCall = wxT("VK3ABC");
         form.callSign = wxT("VK3ABC");
         form.category = wxT("Multi Op - Two Tx");
         form.spdxCategory = wxT("SOAB MIXED HP");
-        CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+        CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
         const std::string bytes = CabrilloBytes(CabrilloLines(form, qsos, ctx));
         const CabrilloReadResult r = ReadCabrillo(bytes, DescriptorOf(contest));
         ASSERT_TRUE(r.bad.empty()) << contest << "\n" << BadLinesText(r.bad);

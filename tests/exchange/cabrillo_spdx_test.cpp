@@ -43,13 +43,13 @@ protected:
         ContestDbUse use;
         w.claimed = ContestClaimedScore(DescriptorOf(SpContestNumber), use.db()).value_or(-1);
         CabrilloForm form;
-        form.contest = SpContestNumber;
+        form.contest = &DescriptorOf(SpContestNumber);
         form.callSign = form.ownCall = GetField(Config().cf_OwnCall);
         form.spdxCategory = W(category);
         form.claimedScore = w.claimed;
         w.qsos = ReadCabrilloQsos(use.db());
         CabrilloQsoContext context;
-        context.contest = SpContestNumber;
+        context.contest = &DescriptorOf(SpContestNumber);
         context.ownCall = form.ownCall;
         const std::vector<wxString> lines = CabrilloLines(form, w.qsos, context);
         for (const wxString& l : lines)

@@ -62,7 +62,7 @@ const Value CalmValue = [](const char* text) { return Calm(Hostile(text)); };
 CabrilloForm Form(int contest, const Value& value)
 {
     CabrilloForm f;
-    f.contest = contest;
+    f.contest = &DescriptorOf(contest);
     f.ownCall = wxT("VK3ABC");
     f.callSign = wxT("VK3ABC");
     f.category = contest == 23 ? wxT("Mixed SSB & CW") : wxT("Multi Op - Two Tx");
@@ -149,7 +149,7 @@ TEST(StrictCabrillo, EveryContestsFileWithHostileHeaderValues)
     for (const int contest : CabrilloContests) {
         for (const Value* value : {&Plain, &HostileValue}) {
             const CabrilloForm form = Form(contest, *value);
-            const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+            const CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
             const std::string bytes = CabrilloBytes(CabrilloLines(form, qsos, ctx));
             EXPECT_EQ(CabrilloFileBytes(form, qsos, ctx), bytes) << contest;
 
@@ -164,7 +164,7 @@ TEST(StrictCabrillo, EveryContestsFileWithHostileHeaderValues)
             EXPECT_FALSE(testing_support::HasForeignControls(bytes, "\r\n")) << contest;
         }
         // A hostile value writes what its calm form writes, byte for byte.
-        const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), Form(contest, Plain).category, wxT("Locl"),
+        const CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), Form(contest, Plain).category, wxT("Locl"),
                                      wxT("pc1")};
         EXPECT_EQ(CabrilloBytes(CabrilloLines(Form(contest, HostileValue), qsos, ctx)),
                   CabrilloBytes(CabrilloLines(Form(contest, CalmValue), qsos, ctx)))
@@ -185,7 +185,7 @@ TEST(StrictCabrillo, HostileContactValuesStayInTheirLines)
     }
     for (const int contest : CabrilloContests) {
         const CabrilloForm form = Form(contest, Plain);
-        const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+        const CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
         const std::vector<wxString> lines = CabrilloLines(form, hostile, ctx);
         const std::string bytes = CabrilloBytes(lines);
         EXPECT_EQ(bytes, CabrilloBytes(CabrilloLines(form, calm, ctx))) << contest;

@@ -33,7 +33,7 @@ std::vector<std::string> Utf8(const std::vector<wxString>& lines)
 CabrilloForm BaseForm(int contest, const char* category)
 {
     CabrilloForm f;
-    f.contest = contest;
+    f.contest = &DescriptorOf(contest);
     f.category = category;
     f.callSign = wxT("VK3ABC");
     f.ownCall = wxT("VK3ABC");
@@ -186,14 +186,14 @@ TEST(CabrilloHeader, OverlaysAssistedAndFirstLicensed)
     EXPECT_EQ(Line(lines, "CATEGORY-OVERLAY:"), "CATEGORY-OVERLAY: CLASSIC");
     EXPECT_EQ(Line(lines, "CATEGORY-ASSISTED:"), "CATEGORY-ASSISTED: ASSISTED");
     EXPECT_EQ(Line(lines, "SOAPBOX: Date"), "(none)");
-    f.contest = 13;
+    f.contest = &DescriptorOf(13);
     EXPECT_EQ(Line(Cabrillo3Header(f), "CATEGORY-OVERLAY:"), "CATEGORY-OVERLAY: TB-WIRES");
-    f.contest = 20;
+    f.contest = &DescriptorOf(20);
     EXPECT_EQ(Line(Cabrillo3Header(f), "CATEGORY-OVERLAY:"), "CATEGORY-OVERLAY: SOSV");
     f.overlayTicked = false;
     f.rookieTicked = true;
     EXPECT_EQ(Line(Cabrillo3Header(f), "CATEGORY-OVERLAY:"), "CATEGORY-OVERLAY: SOJR");
-    f.contest = 17;  // no overlay of its own
+    f.contest = &DescriptorOf(17);  // no overlay of its own
     EXPECT_EQ(Line(Cabrillo3Header(f), "CATEGORY-OVERLAY:"), "(none)");
 }
 
@@ -247,7 +247,7 @@ using testing_support::MakeQso;
 TEST(CabrilloQsoLine, FieldsByteForByte)
 {
     CabrilloQsoContext ctx;
-    ctx.contest = 16;
+    ctx.contest = &DescriptorOf(16);
     ctx.ownCall = wxT("VK3ABC");
     struct Case {
         CabrilloQso qso;
@@ -285,7 +285,7 @@ TEST(CabrilloQsoLine, ContestTails)
 {
     CabrilloQso q = MakeQso("2026-08-15 08:07:00", " 80 m ", "3550", "DIG", "VK2XY");
     q.points = wxT("5");
-    CabrilloQsoContext rd{1, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
+    CabrilloQsoContext rd{&DescriptorOf(1), wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
     EXPECT_EQ(std::string(CabrilloQsoLine(q, rd).utf8_str()),
               "QSO:  3550 CW 2026-08-15 0807 VK3ABC        59  001    VK2XY         59  123   5");
     q.mode = wxT("FM ");
@@ -295,17 +295,17 @@ TEST(CabrilloQsoLine, ContestTails)
     CabrilloQso imported = MakeQso("2026-11-28 00:01:00", " 20 m ", "14010", "CW ", "K1AB");
     imported.nmbRcvd = wxT("05");
     imported.imp = wxT("Y");
-    CabrilloQsoContext ww{12, wxT("VK3ABC"), wxT("Multi Op - One Tx"), wxT("Locl"), wxT("pc1")};
+    CabrilloQsoContext ww{&DescriptorOf(12), wxT("VK3ABC"), wxT("Multi Op - One Tx"), wxT("Locl"), wxT("pc1")};
     EXPECT_TRUE(CabrilloQsoLine(imported, ww).EndsWith(wxT("05    1")));
     imported.imp = wxT(" ");
     EXPECT_TRUE(CabrilloQsoLine(imported, ww).EndsWith(wxT("05    0")));
     CabrilloQsoContext wpx = ww;
-    wpx.contest = 13;
+    wpx.contest = &DescriptorOf(13);
     EXPECT_TRUE(CabrilloQsoLine(imported, wpx).EndsWith(wxT("05   ")));
     wpx.category = wxT("Multi Op - Two Tx");
     EXPECT_TRUE(CabrilloQsoLine(imported, wpx).EndsWith(wxT("05    0")));
     // A master station: other stations' contacts are transmitter 1.
-    CabrilloQsoContext master{12, wxT("VK3ABC"), wxT("Multi Op - Two Tx"), wxT("Mstr"), wxT("pc1")};
+    CabrilloQsoContext master{&DescriptorOf(12), wxT("VK3ABC"), wxT("Multi Op - Two Tx"), wxT("Mstr"), wxT("pc1")};
     imported.host = wxT("pc1");
     EXPECT_TRUE(CabrilloQsoLine(imported, master).EndsWith(wxT(" 0")));
     imported.host = wxT("pc2");
@@ -314,14 +314,14 @@ TEST(CabrilloQsoLine, ContestTails)
 
 TEST(CabrilloQsoLine, ShiresRowsStartInColumnOne)
 {
-    CabrilloQsoContext vs{8, wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
+    CabrilloQsoContext vs{&DescriptorOf(8), wxT("VK3ABC"), wxT("Single Op"), wxT("Locl"), wxT("pc1")};
     CabrilloQso q = MakeQso("2026-06-13 05:00:00", " 40 m ", "7090", "SSB", "VK2XY");
     q.status = wxT(" ");
     EXPECT_TRUE(CabrilloQsoLine(q, vs).StartsWith(wxT("QSO:  7090 PH")));
     q.status = wxT("X");
     EXPECT_TRUE(CabrilloQsoLine(q, vs).StartsWith(wxT("X-QSO:  7090 PH")));
     CabrilloQsoContext other = vs;
-    other.contest = 2;
+    other.contest = &DescriptorOf(2);
     EXPECT_TRUE(CabrilloQsoLine(q, other).StartsWith(wxT("QSO:  7090")));
 }
 
@@ -480,7 +480,7 @@ TEST(CabrilloRead, FileAndEmptyFieldsStraightFromTheLog)
     ASSERT_EQ(qsos.size(), 2u);
     for (const int contest : {1, 12, SpContestNumber}) {
         const CabrilloForm form = BaseForm(contest, "Single Op");
-        const CabrilloQsoContext ctx{contest, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+        const CabrilloQsoContext ctx{&DescriptorOf(contest), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
         const CabrilloFileRead read = ReadCabrilloFile(form, log.db, ctx);
         EXPECT_EQ(read.bytes, CabrilloBytes(CabrilloLines(form, qsos, ctx))) << contest;
         EXPECT_EQ(read.emptyFields, ContactsWithEmptyFields(qsos)) << contest;
@@ -516,7 +516,7 @@ TEST(CabrilloRead, EmptyFieldsAsTheTextsReadThem)
                          "WHERE sql_callSign = 'W1AW';");
     log.Add({{"sql_zDTime", wxT("2024-11-28 00:02:00")}, {"sql_callSign", wxT("W2AW")}});
     const CabrilloForm form = BaseForm(12, "Single Op");
-    const CabrilloQsoContext ctx{12, wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
+    const CabrilloQsoContext ctx{&DescriptorOf(12), wxT("VK3ABC"), form.category, wxT("Locl"), wxT("pc1")};
     const std::vector<wxString> empty = ReadCabrilloFile(form, log.db, ctx).emptyFields;
     EXPECT_EQ(empty, ContactsWithEmptyFields(ReadCabrilloQsos(log.db)));
     EXPECT_EQ(empty.size(), 4u);  // the blanks, the broken text, the empty text and the row of NULLs
