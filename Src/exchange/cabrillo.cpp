@@ -156,7 +156,7 @@ wxString BandLine(const CabrilloForm& form)
     const ContestDescriptor& described = Described(form);
     if (described.cabrillo.fixedBand)
         return prefix + wxString::FromUTF8(described.cabrillo.fixedBand);
-    if (CabrilloHasBandChoice(Described(form))) {
+    if (CabrilloHasBandChoice(described)) {
         // Some lists begin at 80 m.
         const int i = form.bandIndex + (described.cabrillo.bandChoiceFrom80 ? 1 : 0);
         return prefix + (i >= 0 && i < 7 ? wxString(CategoryBands[i]) : wxString(wxT("ALL")));
@@ -263,7 +263,7 @@ void StoreFormInRecord(const CabrilloForm& form, ContestConfig& record)
     const ContestDescriptor& described = Described(form);
     if (form.hasStationCheck && described.cabrillo.stationBox != CabrilloStationBox::None)
         record.cf_Qrp = form.stationTicked ? 1 : 0;
-    if (form.hasBandChoice && CabrilloHasBandChoice(Described(form)))
+    if (form.hasBandChoice && CabrilloHasBandChoice(described))
         record.cf_CbrBand = form.bandIndex;
     record.cf_Rookie = form.hasRookie && form.rookieTicked ? 1 : 0;
     record.cf_Classic = form.hasOverlay && form.overlayTicked ? 1 : 0;
