@@ -260,9 +260,9 @@ void ImportCabrillo(const wxString& path, bool rescore)
 {
     int imported = 0;
     const CabrilloImportOutcome outcome =
-        ImportCabrilloFile(path, 1786000000, &imported, [rescore](int contest, const wxString&) {
+        ImportCabrilloFile(path, 1786000000, &imported, [rescore](const ContestDescriptor& contest, const wxString&) {
             if (rescore)
-                MeasuredRescore(contest);
+                MeasuredRescore(contest.number);
         });
     if (outcome != CabrilloImportOutcome::Imported)
         std::printf("  ?? the import did not run (%d)\n", static_cast<int>(outcome));

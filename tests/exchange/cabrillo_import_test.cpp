@@ -405,7 +405,7 @@ TEST_F(CabrilloImportTest, PipesAreRefusedAndCancelKeepsTheLog)
         bool rescored = false;
         EXPECT_EQ(ImportCabrilloFile(
                       wxString::FromUTF8(path), 1800000000, nullptr,
-                      [&rescored](int, const wxString&) { rescored = true; },
+                      [&rescored](const ContestDescriptor&, const wxString&) { rescored = true; },
                       [&calls, cancelAfter](int, int) { return calls++ < cancelAfter; }),
                   CabrilloImportOutcome::Cancelled)
             << cancelAfter;

@@ -2,6 +2,7 @@
 // the next day across month and year ends, damaged and hostile files (one
 // fixture per fault) with a reason per skipped line and the earlier log left
 // row for row, the warning on a log that holds contacts, and the keys.
+#include "contests/contest_descriptor.h"
 #include "core/config_record.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
