@@ -157,7 +157,7 @@ void QuonFrame::PrepareContestControls()
 
 void QuonFrame::RefreshSetupReferenceDb(int contest)
 {
-    switch (SetupReferenceDb(contest)) {
+    switch (DescriptorOf(contest).referenceDb) {
     case ReferenceDbRefresh::NameDb: {
         NameDB names(true);
         break;
@@ -209,10 +209,10 @@ void QuonFrame::FinishContestSetup()
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
 
     DestroyControl(prefixCheck);
-    const wxString prefix = PrefixCheckLabel(contest);
+    const wxString prefix = wxString::FromUTF8(contest.prefixCheckLabel);
     if (!prefix.empty()) {
         prefixCheck = new wxCheckBox(entryPanel, IdPrefixCheck, prefix, wxPoint(350, 23), wxDefaultSize, 0,
                                      wxDefaultValidator, wxT("check"));

@@ -5,7 +5,6 @@
 #include "contests/contest_table.h"
 #include "contests/contest_table_ui.h"
 #include "core/number_text.h"
-#include "shell/contest_dispatch.h"
 #include "contests/entry_dispatch.h"
 #include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
@@ -192,8 +191,8 @@ void QuonFrame::UnmarkQsoStart()
 void QuonFrame::OnButtonSave(wxCommandEvent& event)
 {
     ShellState& shell = Shell();
-    const int contest = shell.ContestNumber;
-    const LogQsoDispatch dispatch = LogQsoDispatchOf(contest);
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
+    const LogQsoDispatch dispatch = contest.logQso;
     if (dispatch == LogQsoDispatch::Nothing)
         return;
     EndRefusalMessages();
@@ -217,7 +216,7 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     // The entry is made ready for the next contact once this one is stored;
     // a refused one keeps what was typed and chosen.
     if (stored) {
-        if (LogQsoResetsReport(DescriptorOf(contest))) {
+        if (LogQsoResetsReport(contest)) {
             const ModeReport report = ReportForMode(SelectedLabel(modeBox));
             StoreModeReport(report);
             if (exchSent)

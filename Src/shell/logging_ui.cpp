@@ -4,7 +4,6 @@
 #include "contests/entry_dispatch.h"
 #include "contests/contest_table_ui.h"
 #include "core/destroy_control_ui.h"
-#include "shell/contest_dispatch.h"
 
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
@@ -231,7 +230,7 @@ LgngPanel::~LgngPanel()
 void LgngPanel::DisplGrid()
 {
     const int contest = Config().cf_ContestNo;
-    if (PainterStandIn() && HasGridMember(contest)) {
+    if (PainterStandIn() && DescriptorOf(contest).hasGrid) {
         PainterStandIn()(*this);
         return;
     }

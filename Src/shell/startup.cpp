@@ -15,7 +15,6 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
-#include "shell/contest_dispatch.h"
 #include "shell/shell_texts.h"
 
 #include <wx/cmdline.h>
@@ -100,7 +99,7 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
 
 bool StartReadsCountries(int contest)
 {
-    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;
+    return DescriptorOf(contest).referenceDb == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;
 }
 
 void SaveConfigAtShutdown()

@@ -3,6 +3,7 @@
 // and a number sent with a contact that was then deleted is not sent again.
 #include "../contests/every_contest.h"
 
+#include "contests/contest_table.h"
 #include "shell/contest_dispatch.h"
 #include "shell/recall.h"
 
@@ -48,7 +49,7 @@ protected:
 TEST_P(SerialAfterClear, NoNumberIsSentTwice)
 {
     const ContestDriver& d = GetParam();
-    if (!IsSerialContest(d.contest, Config()))
+    if (!IsSerialContest(DescriptorOf(d.contest), Config()))
         GTEST_SKIP() << "no serials";
     RandomPick pick(5);
     std::vector<const char*> calls;
