@@ -637,14 +637,14 @@ void QuonFrame::RunPeriodicDuty(int step)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
     const UtcTime& now = shell.UtcNow;
     switch (step) {
     case 10: {  // ready-to-log colour of Log QSO
         if (!logQsoButton)
             return;
         ReadyToLogContext context;
-        context.contest = &DescriptorOf(contest);
+        context.contest = &contest;
         context.hasRangeBox = bandRangeBox != nullptr;
         context.rangeSelection = Selection(bandRangeBox);
         context.callText = callSign ? callSign->GetValue() : wxString();
@@ -707,7 +707,7 @@ void QuonFrame::RunPeriodicDuty(int step)
             int descent = 0;
             PeriodClockLabel->GetTextExtent(wxT("g"), nullptr, nullptr, &descent);
             text.height -= descent;  // the last line's digits reach no lower
-            const WindowRect recall = NarrowRecallPlace(DescriptorOf(contest).entryPowerField);
+            const WindowRect recall = NarrowRecallPlace(contest.entryPowerField);
             if (rightPanel && text.Intersects(wxRect(recall.x, recall.y, recall.w, recall.h))) {
                 DestroyControl(PeriodClockLabel);
                 PeriodClockLabel = MakeLabel(rightPanel, p.text, wxPoint(15, layoutBottom - PeriodClockAboveBottom));
