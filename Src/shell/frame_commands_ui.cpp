@@ -417,7 +417,7 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
 
 void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
 {
-    const LastCallFetch fetch = RecallLastCallSign(Shell().ContestNumber);
+    const LastCallFetch fetch = RecallLastCallSign(DescriptorOf(Shell().ContestNumber));
     if (!fetch.found)
         return;
     OfferRecalled(callSign, fetch.callSign);

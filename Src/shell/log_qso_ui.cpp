@@ -402,13 +402,12 @@ void QuonFrame::OnNmbSent(wxCommandEvent&)
 void QuonFrame::OnButtonClear(wxCommandEvent&)
 {
     ClearContext context;
-    context.contest = Shell().ContestNumber;
     context.bandLabel = SelectedLabel(bandBox);
     context.bandIndex = bandBox ? bandBox->GetSelection() : 0;
     context.modeLabel = SelectedLabel(modeBox);
     context.hasExchSent = exchSent != nullptr;
     // With a recalled contact pending, Clear asks before the contact is lost.
-    const ClearStep step = ClearEntry(context);
+    const ClearStep step = ClearEntry(DescriptorOf(Shell().ContestNumber), context);
     if (!step.cleared) {
         FocusEntryField(callSign);
         return;

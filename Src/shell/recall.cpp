@@ -327,10 +327,10 @@ bool HasPendingRecall()
 
 // ---------------------------------------------------------------------------
 
-LastCallFetch RecallLastCallSign(int contest)
+LastCallFetch RecallLastCallSign(const ContestDescriptor& contest)
 {
     LastCallFetch r;
-    if (!DescriptorOf(contest).recallsLastCallSign || Config().cf_MultiOp != 0)
+    if (!contest.recallsLastCallSign || Config().cf_MultiOp != 0)
         return r;
     for (;;) {
         try {
@@ -359,7 +359,7 @@ LastCallFetch RecallLastCallSign(int contest)
 
 // ---------------------------------------------------------------------------
 
-ClearStep ClearEntry(const ClearContext& c)
+ClearStep ClearEntry(const ContestDescriptor& described, const ClearContext& c)
 {
     ClearStep step;
     ShellState& shell = Shell();
@@ -381,7 +381,6 @@ ClearStep ClearEntry(const ClearContext& c)
     step.cleared = true;
     shell.PendingKey = keycode::FocusCall;
 
-    const ContestDescriptor& described = DescriptorOf(c.contest);
     if (IsSerialContest(described, record)) {
         const bool perBand = SerialSequencePerBand(described, record);
         if (const auto next = NextSerialFromLog(described, record, c.bandLabel, c.bandIndex, perBand, wxT("quon")))

@@ -29,11 +29,10 @@ protected:
     int Clear()
     {
         ClearContext context;
-        context.contest = GetParam().contest;
         context.bandLabel = last_.band;
         context.modeLabel = last_.mode;
         context.hasExchSent = true;
-        EXPECT_TRUE(ClearEntry(context).cleared);
+        EXPECT_TRUE(ClearEntry(DescriptorOf(GetParam().contest), context).cleared);
         return Shell().NextSerial;
     }
     void DeleteNewestRow()
