@@ -173,7 +173,7 @@ void QuonFrame::RefreshSetupReferenceDb(int contest)
 
 void QuonFrame::CreateGenericCtrls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     const GenericEntryBoxes boxes = GenericEntrySetup(contest, Config());
     if (!boxes.shown)
         return;
@@ -201,7 +201,7 @@ void QuonFrame::CreateGenericCtrls()
     const ModeReport report = ReportForMode(modeBox->GetStringSelection());
     StoreModeReport(report);
     if (exchSent)
-        exchSent->Offer(DescriptorOf(contest).entry.sentReportFree ? wxString() : report.report);
+        exchSent->Offer(contest.entry.sentReportFree ? wxString() : report.report);
     FocusEntryField(callSign);
 }
 

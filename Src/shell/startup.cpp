@@ -97,9 +97,9 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
     return folder.empty() ? wxString() : wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
 }
 
-bool StartReadsCountries(int contest)
+bool StartReadsCountries(const ContestDescriptor& contest)
 {
-    return DescriptorOf(contest).referenceDb == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;
+    return contest.referenceDb == ReferenceDbRefresh::CountryDb || contest.gridShowsCountry;
 }
 
 void SaveConfigAtShutdown()
