@@ -161,7 +161,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (step.setModeBoxEnabled && modeBox)
             modeBox->Enable(step.modeBoxEnabled);
         if (modeBox && modeBox->GetCount() > 4 &&
-            DescriptorOf(contest).entry.bandStepMode == BandStepMode::EchoLink)
+            described.entry.bandStepMode == BandStepMode::EchoLink)
             modeBox->Enable(4, step.enableVoipItem);
         if (step.writePower && fifthField)
             fifthField->Offer(step.powerText);

@@ -246,7 +246,7 @@ bool QuonFrame::LogContestQso(wxCommandEvent& event)
 
 void QuonFrame::OnTextEnter(wxCommandEvent& event)
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     EntryField focused = FocusedEntryField();
     if (focused == EntryField::None) {
         // The field that raised Enter has the focus, also when the toolkit
@@ -273,7 +273,7 @@ void QuonFrame::OnTextEnter(wxCommandEvent& event)
     }
     const bool entrySeq = entrySeqCheck && entrySeqCheck->GetValue();
     const EnterStep step =
-        EnterWalk(DescriptorOf(contest), focused, exchSent != nullptr, entrySeq,
+        EnterWalk(contest, focused, exchSent != nullptr, entrySeq,
                   nmbRcvd ? nmbRcvd->GetValue() : wxString());
     switch (step.action) {
     case EnterAction::Focus:

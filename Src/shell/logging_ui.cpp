@@ -278,7 +278,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
     QuonFrame* frame = frame_;
     if (!frame || !frame->rightPanel)
         return OtherContactComment(contact);
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
 
     if (!frame->otherText) {
         // The box takes the place of the rig status and the contest clock.
@@ -288,7 +288,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
         delete frame->freqBox;
         frame->freqBox = nullptr;
         DestroyControl(frame->digCheck);
-        if (DescriptorOf(contest).activation == ActivationDisplay::Label)
+        if (contest.activation == ActivationDisplay::Label)
             DestroyControl(ActivationLabel);
         // The lines are laid out for the panel's face at 8 points; the line
         // widths are measured in it.
@@ -304,18 +304,18 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
     SetLabelText(frame->otherTitle, OtherContactsTitle(call, matchNumber));
 
     frame->otherText->AppendText(
-        OtherContactLine(DescriptorOf(contest), contact, [this](const wxString& text) { return TextWidthOf(text); }));
-    frame->otherText->AppendText(OtherContactCommentLine(DescriptorOf(contest), contact));
+        OtherContactLine(contest, contact, [this](const wxString& text) { return TextWidthOf(text); }));
+    frame->otherText->AppendText(OtherContactCommentLine(contest, contact));
 
-    if (DescriptorOf(contest).canWorkAgain != CanWorkAgain::None)
-        ShowCanWork(contest, contact, y);
+    if (contest.canWorkAgain != CanWorkAgain::None)
+        ShowCanWork(contest.canWorkAgain, contact, y);
     return OtherContactComment(contact);
 }
 
-void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
+void LgngPanel::ShowCanWork(CanWorkAgain rule, const OtherContact& contact, int y)
 {
     QuonFrame* frame = frame_;
-    const CanWorkLabel label = DescriptorOf(contest).canWorkAgain == CanWorkAgain::Timed
+    const CanWorkLabel label = rule == CanWorkAgain::Timed
                                     ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
                                             : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);
     frame->canWorkBands.Clear();
