@@ -27,7 +27,6 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
-#include "shell/contest_dispatch.h"
 
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
@@ -164,7 +163,7 @@ int main(int argc, char** argv)
         for (const bench::BenchContest& c : contests) {
             // No logging grid to wait for: no contest chosen (the program
             // opens its configuration), or a contest it keeps no rules for.
-            if (!HasGridMember(c.number))
+            if (!DescriptorOf(c.number).hasGrid)
                 continue;
             char tmpl[] = "/tmp/quon-startup-XXXXXX";
             const std::string root = ::mkdtemp(tmpl);

@@ -1,6 +1,6 @@
 #include "shell/contest_clock.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -16,8 +16,6 @@
 #include <cstdint>
 
 namespace {
-
-bool HasTwoParts(int contest) { return DescriptorOf(contest).twoParts; }
 
 std::int64_t SecondsOf(UtcTime t)
 {
@@ -117,11 +115,11 @@ std::int64_t MinuteNumberOf(const UtcTime& t)
            t.hour * 60 + t.minute;
 }
 
-ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record)
+ContestMinutes ContestMinutesOf(const ContestDescriptor& contest, const ContestConfig& record)
 {
     ContestMinutes m;
     m.start = MinuteNumber(GetField(record.cf_StartDate), GetField(record.cf_StartTime));
-    if (HasTwoParts(contest)) {
+    if (contest.twoParts) {
         m.pause = MinuteNumber(GetField(record.cf_StartDate2), GetField(record.cf_StartTime2));
         m.restart = MinuteNumber(GetField(record.cf_EndDate2), GetField(record.cf_EndTime2));
     }
@@ -131,7 +129,7 @@ ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record)
     return m;
 }
 
-ClockReading ReadContestClock(int contest, const ContestMinutes& m, std::int64_t now)
+ClockReading ReadContestClock(const ContestDescriptor& contest, const ContestMinutes& m, std::int64_t now)
 {
     ClockReading r;
     if (now >= m.end) {
@@ -144,11 +142,11 @@ ClockReading ReadContestClock(int contest, const ContestMinutes& m, std::int64_t
         r.event = ClockEvent::Start;
         r.minutesLeft = m.start - now;
         heading = command_texts::ClockToStart;
-    } else if (HasTwoParts(contest) && now < m.pause) {
+    } else if (contest.twoParts && now < m.pause) {
         r.event = ClockEvent::Pause;
         r.minutesLeft = m.pause - now;
         heading = command_texts::ClockToPause;
-    } else if (HasTwoParts(contest) && now < m.restart) {
+    } else if (contest.twoParts && now < m.restart) {
         r.event = ClockEvent::Restart;
         r.minutesLeft = m.restart - now;
         heading = command_texts::ClockToRestart;
@@ -175,9 +173,9 @@ ClockReading ReadContestClock(int contest, const ContestMinutes& m, std::int64_t
 
 // ---------------------------------------------------------------------------
 
-PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const UtcTime& now)
+PeriodLabelStep PeriodCountdown(const ContestDescriptor& contest, const ContestConfig& record, const UtcTime& now)
 {
-    switch (DescriptorOf(contest).periodClock) {
+    switch (contest.periodClock) {
     case PeriodClock::Hour:
         return Shown(wxString::Format(T(command_texts::HourLeft), 60 - now.minute), 15, 380);
     case PeriodClock::HalfHour:
@@ -237,10 +235,10 @@ PocPeriodStep PocPeriod(bool hasContacts, std::int64_t secondsLeft, std::int32_t
 
 // ---------------------------------------------------------------------------
 
-MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now)
+MinuteRefresh FixedMinuteRefresh(const ContestDescriptor& contest, const UtcTime& now)
 {
     MinuteRefresh r;
-    const MinuteRefreshRule& rule = DescriptorOf(contest).minuteRefresh;
+    const MinuteRefreshRule& rule = contest.minuteRefresh;
     if (now.second != 0 || rule.due == nullptr || !rule.due(now.hour, now.minute))
         return r;
     r.refresh = true;
@@ -248,8 +246,6 @@ MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now)
     r.name = T(rule.name);
     return r;
 }
-
-int RepeatWindowMinutes(int contest) { return DescriptorOf(contest).repeatWindowMinutes; }
 
 MinuteRefresh MinuteScanVerdict(bool contactAtWindow, bool contactYounger)
 {
@@ -277,8 +273,9 @@ void MinuteScanBounds(const UtcTime& now, int windowMinutes, wxString& windowSta
 
 // ---------------------------------------------------------------------------
 
-ContestClockUpdate PeriodClocks::TickContestClock(ShellState& shell, const ContestConfig& record, int contest,
-                                                  const UtcTime& now, bool labelExists)
+ContestClockUpdate PeriodClocks::TickContestClock(ShellState& shell, const ContestConfig& record,
+                                                  const ContestDescriptor& contest, const UtcTime& now,
+                                                  bool labelExists)
 {
     ContestClockUpdate u;
     if (Trimmed(GetField(record.cf_StartDate)).empty()) {
@@ -305,11 +302,11 @@ ContestClockUpdate PeriodClocks::TickContestClock(ShellState& shell, const Conte
     return u;
 }
 
-PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, int contest, const UtcTime& now,
-                                         MinuteRefresh& refresh)
+PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, const ContestDescriptor& contest,
+                                         const UtcTime& now, MinuteRefresh& refresh)
 {
     refresh = MinuteRefresh();
-    if (!DescriptorOf(contest).periodFromFirstContact)
+    if (!contest.periodFromFirstContact)
         return PeriodCountdown(contest, record, now);
     if (Trimmed(GetField(record.cf_StartDate)).empty())
         return PeriodLabelStep();
@@ -348,11 +345,11 @@ PeriodLabelStep PeriodClocks::TickPeriod(ContestConfig& record, int contest, con
     return step.label;
 }
 
-MinuteRefresh PeriodClocks::TickMinute(int contest, const UtcTime& now)
+MinuteRefresh PeriodClocks::TickMinute(const ContestDescriptor& contest, const UtcTime& now)
 {
     if (now.second != 0)
         return MinuteRefresh();
-    const int window = RepeatWindowMinutes(contest);
+    const int window = contest.repeatWindowMinutes;
     if (window == 0)
         return FixedMinuteRefresh(contest, now);
 

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 #include <cstdint>
 
+struct ContestDescriptor;
 struct ShellState;
 
 // Minute numbers: day number x 1440 + hour x 60 + minute.  A time "HH:MM"
@@ -27,7 +28,7 @@ struct ContestMinutes {
 // The contest period of the record.  The pause (end of the first part) and
 // the restart exist for contests 23, 24 and 25 only; an end whose minute
 // ends in 9 is raised by one (23:59 counts to 00:00).
-ContestMinutes ContestMinutesOf(int contest, const ContestConfig& record);
+ContestMinutes ContestMinutesOf(const ContestDescriptor& contest, const ContestConfig& record);
 
 enum class ClockEvent { None, Start, Pause, Restart, End, Finished };
 struct ClockReading {
@@ -35,7 +36,7 @@ struct ClockReading {
     std::int64_t minutesLeft = 0;
     wxString text;  // ContestClockText
 };
-ClockReading ReadContestClock(int contest, const ContestMinutes& minutes, std::int64_t nowMinute);
+ClockReading ReadContestClock(const ContestDescriptor& contest, const ContestMinutes& minutes, std::int64_t nowMinute);
 
 // What the frame does with ContestClockLabel this second.
 struct ContestClockUpdate {
@@ -58,7 +59,7 @@ struct PeriodLabelStep {
 
 // The countdown of the operating period of contests 2 to 5, 8, 23 to 25 (the
 // Portable Operations Challenge is PeriodClocks::TickPeriod's).
-PeriodLabelStep PeriodCountdown(int contest, const ContestConfig& record, const UtcTime& now);
+PeriodLabelStep PeriodCountdown(const ContestDescriptor& contest, const ContestConfig& record, const UtcTime& now);
 
 // The 8-hour period of the Portable Operations Challenge from the oldest
 // contact: `secondsLeft` = oldest contact (second 0) + 8 h - now.
@@ -77,12 +78,11 @@ struct MinuteRefresh {
 };
 // The fixed minute triggers (second 0 only) of contests 2, 3, 5, 6, 8, 23 to
 // 26; contests 1, 7 and 11 look at the log (MinuteScanVerdict).
-MinuteRefresh FixedMinuteRefresh(int contest, const UtcTime& now);
+MinuteRefresh FixedMinuteRefresh(const ContestDescriptor& contest, const UtcTime& now);
 
-// Contests 1 and 7 (3 hours) and 11 (1 hour): a contact exactly one window
-// old (to the minute) asks for a full refresh, a younger one for a grid
-// refresh, none for nothing.  0 for the other contests.
-int RepeatWindowMinutes(int contest);
+// Contests 1 and 7 (3 hours) and 11 (1 hour), by the repeat window of their
+// descriptor: a contact exactly one window old (to the minute) asks for a
+// full refresh, a younger one for a grid refresh, none for nothing.
 MinuteRefresh MinuteScanVerdict(bool contactAtWindow, bool contactYounger);
 // The contact-time texts that bound the scan: the minute one window ago
 // ("yyyy-mm-dd HH:MM:00") and the minute after it.
@@ -93,15 +93,16 @@ void MinuteScanBounds(const UtcTime& now, int windowMinutes, wxString& windowSta
 class PeriodClocks {
 public:
     // Contest clock.  `labelExists`: ContestClockLabel is not none.
-    ContestClockUpdate TickContestClock(ShellState& shell, const ContestConfig& record, int contest,
-                                        const UtcTime& now, bool labelExists);
+    ContestClockUpdate TickContestClock(ShellState& shell, const ContestConfig& record,
+                                        const ContestDescriptor& contest, const UtcTime& now, bool labelExists);
     // Period countdown; the Portable Operations Challenge reads the oldest
     // contact and a change marker of the log (a change asks for a full
     // refresh named "ReInitDTime 0", returned in `refresh`) and shows the
     // end-of-period message through the asker once.
-    PeriodLabelStep TickPeriod(ContestConfig& record, int contest, const UtcTime& now, MinuteRefresh& refresh);
+    PeriodLabelStep TickPeriod(ContestConfig& record, const ContestDescriptor& contest, const UtcTime& now,
+                               MinuteRefresh& refresh);
     // Minute triggers, only at second 0.
-    MinuteRefresh TickMinute(int contest, const UtcTime& now);
+    MinuteRefresh TickMinute(const ContestDescriptor& contest, const UtcTime& now);
 
     const ContestMinutes& Minutes() const { return minutes_; }
     void Reset();

@@ -1,19 +1,5 @@
 #include "shell/contest_dispatch.h"
 
-#include "contests/contest_table.h"
-
-LogQsoDispatch LogQsoDispatchOf(int contest) { return DescriptorOf(contest).logQso; }
-
-bool StoresContacts(int contest) { return LogQsoDispatchOf(contest) == LogQsoDispatch::Member; }
-
-bool HasGridMember(int contest) { return DescriptorOf(contest).hasGrid; }
-
-bool BuildsContestControls(int contest) { return HasGridMember(contest); }
-
-ReferenceDbRefresh SetupReferenceDb(int contest) { return DescriptorOf(contest).referenceDb; }
-
-wxString PrefixCheckLabel(int contest) { return wxString::FromUTF8(DescriptorOf(contest).prefixCheckLabel); }
-
 PrefixTick ApplyPrefixChk(std::int32_t& cfPrefixChk)
 {
     switch (cfPrefixChk) {
@@ -29,14 +15,9 @@ PrefixTick ApplyPrefixChk(std::int32_t& cfPrefixChk)
     }
 }
 
-bool IsSerialContest(int contest, const ContestConfig& record)
+bool IsSerialContest(const ContestDescriptor& contest, const ContestConfig& record)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
-    return described.sendsSerials && SideHolds(described.serialSide, record);
+    return contest.sendsSerials && SideHolds(contest.serialSide, record);
 }
 
-bool WorkedListEnabled(int contest) { return DescriptorOf(contest).logWindows.workedListOffered; }
-
-bool HasFifthField(int contest) { return DescriptorOf(contest).entryPowerField; }
-
-int InfoLabel1X(int contest) { return DescriptorOf(contest).entryPowerField ? 400 : 430; }
+int InfoLabel1X(const ContestDescriptor& contest) { return contest.entryPowerField ? 400 : 430; }

@@ -15,10 +15,10 @@ int IndexOf(const std::vector<wxString>& items, const wxString& wanted)
 
 }  // namespace
 
-GenericEntryBoxes GenericEntrySetup(int contest, ContestConfig& record)
+GenericEntryBoxes GenericEntrySetup(const ContestDescriptor& contest, ContestConfig& record)
 {
     GenericEntryBoxes boxes;
-    const EntryBoxes set = EntryBoxesOf(DescriptorOf(contest), record.cf_BandRange != 0);
+    const EntryBoxes set = EntryBoxesOf(contest, record.cf_BandRange != 0);
     if (set.bandCount == 0)
         return boxes;
     boxes.shown = true;

@@ -10,8 +10,10 @@
 #include <wx/string.h>
 #include <vector>
 
+struct ContestDescriptor;
+
 struct GenericEntryBoxes {
-    bool shown = false;  // false for 0, 19, 26 and unknown numbers: no boxes
+    bool shown = false;  // false where the contest has no boxes (0, 19, 26, unknown numbers)
     std::vector<wxString> bands;
     int bandSelection = 0;
     std::vector<wxString> modes;
@@ -22,4 +24,4 @@ struct GenericEntryBoxes {
 // else the contest's default band; the mode is cf_CurMode when the list holds
 // it, else the first.  Writes the selected band into cf_Band and the first
 // three characters of the selected mode into cf_CurMode.
-GenericEntryBoxes GenericEntrySetup(int contest, ContestConfig& record);
+GenericEntryBoxes GenericEntrySetup(const ContestDescriptor& contest, ContestConfig& record);

@@ -157,7 +157,7 @@ void QuonFrame::PrepareContestControls()
 
 void QuonFrame::RefreshSetupReferenceDb(int contest)
 {
-    switch (SetupReferenceDb(contest)) {
+    switch (DescriptorOf(contest).referenceDb) {
     case ReferenceDbRefresh::NameDb: {
         NameDB names(true);
         break;
@@ -173,7 +173,7 @@ void QuonFrame::RefreshSetupReferenceDb(int contest)
 
 void QuonFrame::CreateGenericCtrls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     const GenericEntryBoxes boxes = GenericEntrySetup(contest, Config());
     if (!boxes.shown)
         return;
@@ -201,7 +201,7 @@ void QuonFrame::CreateGenericCtrls()
     const ModeReport report = ReportForMode(modeBox->GetStringSelection());
     StoreModeReport(report);
     if (exchSent)
-        exchSent->Offer(DescriptorOf(contest).entry.sentReportFree ? wxString() : report.report);
+        exchSent->Offer(contest.entry.sentReportFree ? wxString() : report.report);
     FocusEntryField(callSign);
 }
 
@@ -209,10 +209,10 @@ void QuonFrame::FinishContestSetup()
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
 
     DestroyControl(prefixCheck);
-    const wxString prefix = PrefixCheckLabel(contest);
+    const wxString prefix = wxString::FromUTF8(contest.prefixCheckLabel);
     if (!prefix.empty()) {
         prefixCheck = new wxCheckBox(entryPanel, IdPrefixCheck, prefix, wxPoint(350, 23), wxDefaultSize, 0,
                                      wxDefaultValidator, wxT("check"));

@@ -1,6 +1,7 @@
 // The entry fields of the main window: call sign, exchange sent, exchange
 // received and name/comment, with their labels, key hints, the serial line
 // and the entry-sequence check box.
+#include "contests/contest_table.h"
 #include "core/fonts_ui.h"
 #include "shell/contest_dispatch.h"
 #include "core/entry_rules.h"
@@ -50,7 +51,7 @@ void QuonFrame::BuildEntryFields()
     callSign->SetFocus();
     focusField = callSign;
 
-    const int serialX = InfoLabel1X(record.cf_ContestNo);
+    const int serialX = InfoLabel1X(DescriptorOf(record.cf_ContestNo));
     exchSent = MakeEntryField(*this, entryPanel, IdExchSent, wxPoint(390, 40),
                               wxSize(SentFieldWidth(entryPanel, serialX), 25), texts::ExchSentTip);
     exchSent->Offer(DefaultReport(0));

@@ -161,7 +161,7 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (step.setModeBoxEnabled && modeBox)
             modeBox->Enable(step.modeBoxEnabled);
         if (modeBox && modeBox->GetCount() > 4 &&
-            DescriptorOf(contest).entry.bandStepMode == BandStepMode::EchoLink)
+            described.entry.bandStepMode == BandStepMode::EchoLink)
             modeBox->Enable(4, step.enableVoipItem);
         if (step.writePower && fifthField)
             fifthField->Offer(step.powerText);
@@ -417,7 +417,7 @@ void QuonFrame::OnButtonRecall(wxCommandEvent&)
 
 void QuonFrame::OnButtonRecallF3(wxCommandEvent&)
 {
-    const LastCallFetch fetch = RecallLastCallSign(Shell().ContestNumber);
+    const LastCallFetch fetch = RecallLastCallSign(DescriptorOf(Shell().ContestNumber));
     if (!fetch.found)
         return;
     OfferRecalled(callSign, fetch.callSign);
@@ -637,14 +637,14 @@ void QuonFrame::RunPeriodicDuty(int step)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
     const UtcTime& now = shell.UtcNow;
     switch (step) {
     case 10: {  // ready-to-log colour of Log QSO
         if (!logQsoButton)
             return;
         ReadyToLogContext context;
-        context.contest = &DescriptorOf(contest);
+        context.contest = &contest;
         context.hasRangeBox = bandRangeBox != nullptr;
         context.rangeSelection = Selection(bandRangeBox);
         context.callText = callSign ? callSign->GetValue() : wxString();
@@ -707,7 +707,7 @@ void QuonFrame::RunPeriodicDuty(int step)
             int descent = 0;
             PeriodClockLabel->GetTextExtent(wxT("g"), nullptr, nullptr, &descent);
             text.height -= descent;  // the last line's digits reach no lower
-            const WindowRect recall = NarrowRecallPlace(DescriptorOf(contest).entryPowerField);
+            const WindowRect recall = NarrowRecallPlace(contest.entryPowerField);
             if (rightPanel && text.Intersects(wxRect(recall.x, recall.y, recall.w, recall.h))) {
                 DestroyControl(PeriodClockLabel);
                 PeriodClockLabel = MakeLabel(rightPanel, p.text, wxPoint(15, layoutBottom - PeriodClockAboveBottom));

@@ -5,7 +5,6 @@
 #include "contests/contest_table.h"
 #include "contests/contest_table_ui.h"
 #include "core/number_text.h"
-#include "shell/contest_dispatch.h"
 #include "contests/entry_dispatch.h"
 #include "contests/frame_helpers_ui.h"
 #include "core/label_ui.h"
@@ -192,8 +191,8 @@ void QuonFrame::UnmarkQsoStart()
 void QuonFrame::OnButtonSave(wxCommandEvent& event)
 {
     ShellState& shell = Shell();
-    const int contest = shell.ContestNumber;
-    const LogQsoDispatch dispatch = LogQsoDispatchOf(contest);
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
+    const LogQsoDispatch dispatch = contest.logQso;
     if (dispatch == LogQsoDispatch::Nothing)
         return;
     EndRefusalMessages();
@@ -217,7 +216,7 @@ void QuonFrame::OnButtonSave(wxCommandEvent& event)
     // The entry is made ready for the next contact once this one is stored;
     // a refused one keeps what was typed and chosen.
     if (stored) {
-        if (LogQsoResetsReport(DescriptorOf(contest))) {
+        if (LogQsoResetsReport(contest)) {
             const ModeReport report = ReportForMode(SelectedLabel(modeBox));
             StoreModeReport(report);
             if (exchSent)
@@ -247,7 +246,7 @@ bool QuonFrame::LogContestQso(wxCommandEvent& event)
 
 void QuonFrame::OnTextEnter(wxCommandEvent& event)
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     EntryField focused = FocusedEntryField();
     if (focused == EntryField::None) {
         // The field that raised Enter has the focus, also when the toolkit
@@ -274,7 +273,7 @@ void QuonFrame::OnTextEnter(wxCommandEvent& event)
     }
     const bool entrySeq = entrySeqCheck && entrySeqCheck->GetValue();
     const EnterStep step =
-        EnterWalk(DescriptorOf(contest), focused, exchSent != nullptr, entrySeq,
+        EnterWalk(contest, focused, exchSent != nullptr, entrySeq,
                   nmbRcvd ? nmbRcvd->GetValue() : wxString());
     switch (step.action) {
     case EnterAction::Focus:
@@ -403,13 +402,12 @@ void QuonFrame::OnNmbSent(wxCommandEvent&)
 void QuonFrame::OnButtonClear(wxCommandEvent&)
 {
     ClearContext context;
-    context.contest = Shell().ContestNumber;
     context.bandLabel = SelectedLabel(bandBox);
     context.bandIndex = bandBox ? bandBox->GetSelection() : 0;
     context.modeLabel = SelectedLabel(modeBox);
     context.hasExchSent = exchSent != nullptr;
     // With a recalled contact pending, Clear asks before the contact is lost.
-    const ClearStep step = ClearEntry(context);
+    const ClearStep step = ClearEntry(DescriptorOf(Shell().ContestNumber), context);
     if (!step.cleared) {
         FocusEntryField(callSign);
         return;

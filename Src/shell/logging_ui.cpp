@@ -4,7 +4,6 @@
 #include "contests/entry_dispatch.h"
 #include "contests/contest_table_ui.h"
 #include "core/destroy_control_ui.h"
-#include "shell/contest_dispatch.h"
 
 #include "core/fonts_ui.h"
 #include "shell/app_art_ui.h"
@@ -286,7 +285,7 @@ private:
 void LgngPanel::DisplGrid()
 {
     const int contest = Config().cf_ContestNo;
-    if (PainterStandIn() && HasGridMember(contest)) {
+    if (PainterStandIn() && DescriptorOf(contest).hasGrid) {
         const PaintWithLastKnownGroups paint(*this);
         PainterStandIn()(*this);
         return;
@@ -326,7 +325,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
     QuonFrame* frame = frame_;
     if (!frame || !frame->rightPanel)
         return OtherContactComment(contact);
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
 
     if (!frame->otherText) {
         // The box takes the place of the rig status and the contest clock.
@@ -336,7 +335,7 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
         delete frame->freqBox;
         frame->freqBox = nullptr;
         DestroyControl(frame->digCheck);
-        if (DescriptorOf(contest).activation == ActivationDisplay::Label)
+        if (contest.activation == ActivationDisplay::Label)
             DestroyControl(ActivationLabel);
         // The lines are laid out for the panel's face at 8 points; the line
         // widths are measured in it.
@@ -352,18 +351,18 @@ wxString LgngPanel::ShowOtherContacts(int y, const wxString& call, int matchNumb
     SetLabelText(frame->otherTitle, OtherContactsTitle(call, matchNumber));
 
     frame->otherText->AppendText(
-        OtherContactLine(DescriptorOf(contest), contact, [this](const wxString& text) { return TextWidthOf(text); }));
-    frame->otherText->AppendText(OtherContactCommentLine(DescriptorOf(contest), contact));
+        OtherContactLine(contest, contact, [this](const wxString& text) { return TextWidthOf(text); }));
+    frame->otherText->AppendText(OtherContactCommentLine(contest, contact));
 
-    if (DescriptorOf(contest).canWorkAgain != CanWorkAgain::None)
-        ShowCanWork(contest, contact, y);
+    if (contest.canWorkAgain != CanWorkAgain::None)
+        ShowCanWork(contest.canWorkAgain, contact, y);
     return OtherContactComment(contact);
 }
 
-void LgngPanel::ShowCanWork(int contest, const OtherContact& contact, int y)
+void LgngPanel::ShowCanWork(CanWorkAgain rule, const OtherContact& contact, int y)
 {
     QuonFrame* frame = frame_;
-    const CanWorkLabel label = DescriptorOf(contest).canWorkAgain == CanWorkAgain::Timed
+    const CanWorkLabel label = rule == CanWorkAgain::Timed
                                     ? canWork_->AddTimed(contact.band, contact.zDTime, NowMinuteOfDay(), y)
                                             : canWork_->AddBlocks(contact.band, contact.zDTime, frame->manualTime, y);
     frame->KeepCanWorkBands(canWork_->Entries());

@@ -8,6 +8,7 @@
 // of the field days.
 #pragma once
 
+#include "contests/contest_kinds.h"
 #include "contests/grid_host_ui.h"
 #include "core/settings.h"
 #include "shell/child_place_ui.h"
@@ -93,7 +94,7 @@ public:
 private:
     // Width of a text as drawn in the other-contacts box.
     int TextWidthOf(const wxString& text);
-    void ShowCanWork(int contest, const OtherContact& contact, int y);
+    void ShowCanWork(CanWorkAgain rule, const OtherContact& contact, int y);
 
     QuonFrame* frame_;  // null once it has gone
     std::unique_ptr<CanWorkBands> canWork_;

@@ -1,6 +1,6 @@
 #include "shell/periodic_duties.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/asker.h"
 #include "core/dbmngr.h"
 #include "core/fatal_report.h"
@@ -193,8 +193,8 @@ bool EndPendingBackup(ShellState& shell, bool ok)
 
 // ---------------------------------------------------------------------------
 
-PostContestStart StartPostContestEntry(int contest, const wxString& bandLabel, const std::vector<wxString>& bands,
-                                       const std::vector<wxString>& modes)
+PostContestStart StartPostContestEntry(const ContestDescriptor& contest, const wxString& bandLabel,
+                                       const std::vector<wxString>& bands, const std::vector<wxString>& modes)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
@@ -223,7 +223,7 @@ PostContestStart StartPostContestEntry(int contest, const wxString& bandLabel, c
             SetField(record.cf_CurMode, modeLabel.Left(3));
         }
         s.writeSent = true;
-        if (DescriptorOf(contest).entry.sentReportFree) {
+        if (contest.entry.sentReportFree) {
             s.sentText = wxString();
         } else {
             shell.ContestModeSel = modeLabel.Contains(wxT("CW")) || modeLabel == wxT("DIG") ? 1 : 0;

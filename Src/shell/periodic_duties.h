@@ -109,5 +109,5 @@ struct PostContestStart {
 // of the band and mode boxes (empty when a box is missing).  A database
 // error ends the program through ReportException ("quon").  The frame then
 // creates the spinners, removes the clock labels and redraws.
-PostContestStart StartPostContestEntry(int contest, const wxString& bandLabel, const std::vector<wxString>& bands,
-                                       const std::vector<wxString>& modes);
+PostContestStart StartPostContestEntry(const ContestDescriptor& contest, const wxString& bandLabel,
+                                       const std::vector<wxString>& bands, const std::vector<wxString>& modes);

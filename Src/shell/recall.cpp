@@ -234,8 +234,7 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
     RecalledContact r;
     ShellState& shell = Shell();
     const ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
-    const ContestDescriptor& described = DescriptorOf(contest);
+    const ContestDescriptor& described = DescriptorOf(shell.ContestNumber);
     if (described.marksContactStart) {
         r.markQsoStart = true;
         return r;
@@ -280,10 +279,10 @@ RecalledContact RecallLastContact(const wxString& bandLabel)
         texts[i] = Trimmed(texts[i]);
     r.workedType = texts[Name].Left(1);
     r.rptSent = texts[RptSent];
-    if (IsSerialContest(contest, record)) {
+    if (IsSerialContest(described, record)) {
         shell.NextSerial = LeadingInteger(texts[NmbSent]);
         r.showSerial = true;
-        r.serialText = SerialDisplayText(DescriptorOf(contest), shell.NextSerial, record.cf_PortStn);
+        r.serialText = SerialDisplayText(described, shell.NextSerial, record.cf_PortStn);
     }
     r.country = texts[Country] + wxT(" (") + texts[Contnt] + wxT(")");
     r.callSign = texts[CallSign];
@@ -328,10 +327,10 @@ bool HasPendingRecall()
 
 // ---------------------------------------------------------------------------
 
-LastCallFetch RecallLastCallSign(int contest)
+LastCallFetch RecallLastCallSign(const ContestDescriptor& contest)
 {
     LastCallFetch r;
-    if (!DescriptorOf(contest).recallsLastCallSign || Config().cf_MultiOp != 0)
+    if (!contest.recallsLastCallSign || Config().cf_MultiOp != 0)
         return r;
     for (;;) {
         try {
@@ -360,7 +359,7 @@ LastCallFetch RecallLastCallSign(int contest)
 
 // ---------------------------------------------------------------------------
 
-ClearStep ClearEntry(const ClearContext& c)
+ClearStep ClearEntry(const ContestDescriptor& described, const ClearContext& c)
 {
     ClearStep step;
     ShellState& shell = Shell();
@@ -382,8 +381,7 @@ ClearStep ClearEntry(const ClearContext& c)
     step.cleared = true;
     shell.PendingKey = keycode::FocusCall;
 
-    const ContestDescriptor& described = DescriptorOf(c.contest);
-    if (IsSerialContest(c.contest, record)) {
+    if (IsSerialContest(described, record)) {
         const bool perBand = SerialSequencePerBand(described, record);
         if (const auto next = NextSerialFromLog(described, record, c.bandLabel, c.bandIndex, perBand, wxT("quon")))
             shell.NextSerial = *next;

@@ -21,6 +21,8 @@
 #include <functional>
 #include <unordered_map>
 
+struct ContestDescriptor;
+
 // ---------------------------------------------------------------------------
 // Recall Last.
 
@@ -89,13 +91,12 @@ struct LastCallFetch {
     wxString callSign;
     wxString refresh;
 };
-LastCallFetch RecallLastCallSign(int contest);
+LastCallFetch RecallLastCallSign(const ContestDescriptor& contest);
 
 // ---------------------------------------------------------------------------
 // Clear.
 
 struct ClearContext {
-    int contest = 0;
     wxString bandLabel;  // the band box's selected label
     int bandIndex = 0;   // its selection
     wxString modeLabel;  // the mode box's selected label (empty: no mode box, counts as "SSB")
@@ -131,7 +132,7 @@ struct ClearStep {
 // (a queued Esc is dropped before the question).  Sets PendingKey (344),
 // NextSerial (serial contests, from the log), cf_CurMode and ContestModeSel.
 // A database error ends the program through ReportException ("quon").
-ClearStep ClearEntry(const ClearContext& context);
+ClearStep ClearEntry(const ContestDescriptor& contest, const ClearContext& context);
 
 // ---------------------------------------------------------------------------
 // Edit.

@@ -119,7 +119,7 @@ void QuonFrame::MakeTableOrderBox()
 void QuonFrame::DoRigPanel()
 {
     ShellState& shell = Shell();
-    const int contest = shell.ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
     RigEngine* engine = RigLink().get();
     if (!engine) {
         if (tableOrderBox)
@@ -145,7 +145,7 @@ void QuonFrame::DoRigPanel()
         if (!items.thirdEnabled)
             rigBox->Enable(2, false);
         EnableSelectors(*this, false);
-        shell.XvtrContest = DescriptorOf(contest).vhfStationSetup;
+        shell.XvtrContest = contest.vhfStationSetup;
         // The current input code is applied afresh; the transverter step
         // makes the label again while mapping runs.
         Transverters().table.lastCode = -1;
@@ -163,7 +163,7 @@ void QuonFrame::DoRigPanel()
         return;
     }
     RigPollContext context;
-    context.rangeChoosesScore = DescriptorOf(contest).entry.rangeChoosesScore;
+    context.rangeChoosesScore = contest.entry.rangeChoosesScore;
     context.xvtrContest = shell.XvtrContest != 0;
     context.offsetTenths = RigXvtrOffset;
     context.clearOnMove = Config().cf_ClrEntryFlds != 0;

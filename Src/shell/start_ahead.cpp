@@ -12,15 +12,15 @@ StartWorkAhead::~StartWorkAhead() { Forget(); }
 
 void StartWorkAhead::Begin(const Settings& settings)
 {
-    int contest = -1;
-    const wxString database = StartupDatabasePath(settings, &contest);
+    int contestNumber = -1;
+    const wxString database = StartupDatabasePath(settings, &contestNumber);
     begun_ = true;
     InspectContestDatabaseAhead(database, settings.Read(Key::SoundLogStamp));
     database_ = database;
-    contest_ = contest;
+    contest_ = &DescriptorOf(contestNumber);
     // The contest's set-up or its first grid reads the country database
     // through.
-    if (StartReadsCountries(contest))
+    if (StartReadsCountries(*contest_))
         countries_ = std::async(std::launch::async, ReadCountryIndex);
 }
 
@@ -34,7 +34,7 @@ void StartWorkAhead::CountTotals()
 {
     // The first logging grid shows them.
     if (begun_)
-        CountLogTotalsAhead(database_, FirstGridGroupings(DescriptorOf(contest_)));
+        CountLogTotalsAhead(database_, FirstGridGroupings(*contest_));
 }
 
 void StartWorkAhead::Forget()

@@ -14,6 +14,7 @@
 #include <future>
 
 class Settings;
+struct ContestDescriptor;
 
 class StartWorkAhead {
 public:
@@ -43,6 +44,6 @@ public:
 private:
     bool begun_ = false;
     wxString database_;
-    int contest_ = -1;
+    const ContestDescriptor* contest_ = nullptr;  // the contest of the database
     std::future<void> countries_;  // the read of the country database
 };

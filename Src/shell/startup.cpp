@@ -15,7 +15,6 @@
 #include "core/text_field.h"
 #include "core/config_record.h"
 #include "core/shell_state.h"
-#include "shell/contest_dispatch.h"
 #include "shell/shell_texts.h"
 
 #include <wx/cmdline.h>
@@ -98,9 +97,9 @@ wxString StartupDatabasePath(const Settings& settings, int* contest)
     return folder.empty() ? wxString() : wxFileName(folder, wxT("QuonLog.db3")).GetFullPath();
 }
 
-bool StartReadsCountries(int contest)
+bool StartReadsCountries(const ContestDescriptor& contest)
 {
-    return SetupReferenceDb(contest) == ReferenceDbRefresh::CountryDb || DescriptorOf(contest).gridShowsCountry;
+    return contest.referenceDb == ReferenceDbRefresh::CountryDb || contest.gridShowsCountry;
 }
 
 void SaveConfigAtShutdown()

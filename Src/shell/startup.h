@@ -10,6 +10,7 @@
 #include <vector>
 
 class Settings;
+struct ContestDescriptor;
 struct wxCmdLineEntryDesc;
 
 // Why a start ends before the main window exists, given as the process's
@@ -86,9 +87,10 @@ bool CopySettingsAtShutdown(const Settings& settings);
 void WriteRecordAndSettings();
 
 // Whether the start of `contest` reads the country database through: its
-// set-up does (SetupReferenceDb), and so does the first grid of a contest
-// that shows the country of the call field at every redraw (WARO).
-bool StartReadsCountries(int contest);
+// set-up does (the reference database it brings up to date), and so does the
+// first grid of a contest that shows the country of the call field at every
+// redraw (WARO).
+bool StartReadsCountries(const ContestDescriptor& contest);
 
 inline constexpr const char* SettingsFileName = "Quon4.ini";
 inline constexpr const char* SettingsCopyFileName = "Quon4_Copy.ini";

@@ -24,8 +24,6 @@
 
 namespace {
 
-bool AerialContest(int contest) { return DescriptorOf(contest).antennaRelays; }
-
 void Colour(wxStaticText* label, XvtrColour colour)
 {
     if (!label || colour == XvtrColour::None)
@@ -44,15 +42,15 @@ void QuonFrame::StartStationHardware()
     ShellState& shell = Shell();
     ContestConfig& record = Config();
     Settings* settings = shell.AppConfig;
-    const int contest = shell.ContestNumber;
-    if (settings && AerialContest(contest) &&
+    const ContestDescriptor& contest = DescriptorOf(shell.ContestNumber);
+    if (settings && contest.antennaRelays &&
         settings->Read(Key::AntennaInterface).Contains(wxT("USB"))) {
         const wxString message = RelayBoardInit(*settings, BoardLibraryFolder(settings));
         if (!message.empty())
             CurrentAsker().Ask(message, T(hwtexts::RelayErrorCaption), AskOk | AskIconError);
     }
     Transverters().table.currentRow = -1;
-    if (DescriptorOf(contest).vhfStationSetup) {
+    if (contest.vhfStationSetup) {
         shell.XvtrContest = 1;
         if (settings && record.cf_AutoIoBoard && RigLinkUp()) {
             wxBusyInfo note(T(hwtexts::RestartingXvtr));
@@ -75,7 +73,7 @@ void QuonFrame::StopStationHardware()
 void QuonFrame::UpdateAerial()
 {
     ShellState& shell = Shell();
-    if (!AerialContest(shell.ContestNumber))
+    if (!DescriptorOf(shell.ContestNumber).antennaRelays)
         return;
     if (!Aerial().antennaDll || !shell.AppConfig) {
         if (aerialLabel) {
@@ -104,11 +102,10 @@ void QuonFrame::FindTrvtr(int code)
 void QuonFrame::ApplyTrvtrCode(int code)
 {
     TransverterState& s = Transverters();
-    const int contest = Shell().ContestNumber;
     MappingView view;
     view.rigSelection = rigBox ? rigBox->GetSelection() : 0;
     view.rigManual = rigBox && rigBox->GetStringSelection() == T(rigtexts::Manual);
-    view.hasBandRange = DescriptorOf(contest).xvtrSwitchesRange && bandRangeBox;
+    view.hasBandRange = DescriptorOf(Shell().ContestNumber).xvtrSwitchesRange && bandRangeBox;
     view.bandRange = bandRangeBox ? bandRangeBox->GetSelection() : 0;
     const MappingActions a = s.mapping.ApplyCode(s.table, code, view);
     if (!a.acted)

@@ -7,7 +7,6 @@
 #include "every_contest.h"
 
 #include "scoring/scans.h"
-#include "shell/contest_dispatch.h"
 #include "core/entry_rules.h"
 #include "core/entry_keys.h"
 
@@ -159,7 +158,7 @@ TEST_P(CallCheck, LogQsoStoresCallSignsOfEveryShape)
 TEST_P(CallCheck, PrefixBoxCompletesOnlyAnAreaDigitAndASuffix)
 {
     const ContestDriver& d = GetParam();
-    const wxString label = PrefixCheckLabel(d.contest);
+    const wxString label = wxString::FromUTF8(DescriptorOf(d.contest).prefixCheckLabel);
     if (label.empty())
         return;  // the contest has no prefix box
     RandomPick pick(5);

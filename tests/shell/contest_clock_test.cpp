@@ -1,5 +1,6 @@
 #include "shell/contest_clock.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/text_field.h"
@@ -45,11 +46,11 @@ TEST(ContestClock, MinuteNumbersAndTheEndRule)
     EXPECT_EQ(MinuteNumberOf(At(2024, 8, 10, 8, 0)), MinuteNumber(W("2024-08-10"), W("08:00")));
 
     const ContestConfig r1 = Period("2024-08-10", "08:00", "2024-08-10", "23:59");
-    EXPECT_EQ(ContestMinutesOf(1, r1).end, MinuteNumber(W("2024-08-11"), W("00:00")));
+    EXPECT_EQ(ContestMinutesOf(DescriptorOf(1), r1).end, MinuteNumber(W("2024-08-11"), W("00:00")));
     const ContestConfig r2 = Period("2024-08-10", "08:00", "2024-08-10", "11:46");
-    EXPECT_EQ(ContestMinutesOf(1, r2).end, MinuteNumber(W("2024-08-10"), W("11:46")));
+    EXPECT_EQ(ContestMinutesOf(DescriptorOf(1), r2).end, MinuteNumber(W("2024-08-10"), W("11:46")));
     const ContestConfig r3 = Period("2024-08-10", "08:00", "2024-08-10", "11:29");
-    EXPECT_EQ(ContestMinutesOf(1, r3).end, MinuteNumber(W("2024-08-10"), W("11:30")));
+    EXPECT_EQ(ContestMinutesOf(DescriptorOf(1), r3).end, MinuteNumber(W("2024-08-10"), W("11:30")));
 }
 
 TEST(ContestClock, FarAndGarbageDatesGiveMinuteNumbersWithoutOverflow)
@@ -79,7 +80,7 @@ TEST(ContestClock, FarAndGarbageDatesGiveMinuteNumbersWithoutOverflow)
                 SetField(record.cf_StartTime2, W(start[1]));
                 SetField(record.cf_EndDate2, W(start[0]));
                 SetField(record.cf_EndTime2, W(end[1]));
-                const ClockReading r = ReadContestClock(contest, ContestMinutesOf(contest, record), now);
+                const ClockReading r = ReadContestClock(DescriptorOf(contest), ContestMinutesOf(DescriptorOf(contest), record), now);
                 EXPECT_GE(r.minutesLeft, 0);
                 EXPECT_FALSE(r.text.empty());
             }
@@ -88,7 +89,7 @@ TEST(ContestClock, FarAndGarbageDatesGiveMinuteNumbersWithoutOverflow)
 
     // A start in the year 9999 is still to come, and how far shows.
     const ClockReading far = ReadContestClock(
-        1, ContestMinutesOf(1, Period("9999-12-31", "00:00", "9999-12-31", "23:59")), now);
+        DescriptorOf(1), ContestMinutesOf(DescriptorOf(1), Period("9999-12-31", "00:00", "9999-12-31", "23:59")), now);
     EXPECT_EQ(far.event, ClockEvent::Start);
     EXPECT_EQ(far.minutesLeft, MinuteNumber(W("9999-12-31"), W("00:00")) - now);
     EXPECT_EQ(far.text, W("Time to Contest START:\n    2912096 days, 6 hrs, 0 mins"));
@@ -120,7 +121,7 @@ TEST(ContestClock, CountdownTextsAndEvents)
         {24, 1440, ClockEvent::Finished, "\nCONTEST  FINISHED!!!"},
     };
     for (const Case& c : cases) {
-        const ClockReading r = ReadContestClock(c.contest, ContestMinutesOf(c.contest, record), start + c.now);
+        const ClockReading r = ReadContestClock(DescriptorOf(c.contest), ContestMinutesOf(DescriptorOf(c.contest), record), start + c.now);
         EXPECT_EQ(r.event, c.event) << c.text;
         EXPECT_EQ(r.text, W(c.text));
     }
@@ -134,26 +135,26 @@ TEST(ContestClock, TheLabelFollowsTheClock)
     ContestConfig record = Period("2024-08-10", "08:00", "2024-08-10", "20:00");
 
     // First second: minutes computed, the label made and given the text.
-    ContestClockUpdate u = clocks.TickContestClock(shell, record, 1, At(2024, 8, 10, 7, 0), false);
+    ContestClockUpdate u = clocks.TickContestClock(shell, record, DescriptorOf(1), At(2024, 8, 10, 7, 0), false);
     EXPECT_TRUE(u.createLabel && u.setLabelText);
     EXPECT_EQ(u.event, ClockEvent::Start);
     EXPECT_EQ(shell.ContestClockText, W("Time to Contest START:\n       1 hour, 0 mins"));
     // Same text: the label is left alone.
-    u = clocks.TickContestClock(shell, record, 1, At(2024, 8, 10, 7, 0, 30), true);
+    u = clocks.TickContestClock(shell, record, DescriptorOf(1), At(2024, 8, 10, 7, 0, 30), true);
     EXPECT_FALSE(u.createLabel || u.setLabelText);
     // A new period takes effect once the text was emptied.
     record = Period("2024-08-10", "09:00", "2024-08-10", "20:00");
-    u = clocks.TickContestClock(shell, record, 1, At(2024, 8, 10, 7, 1), true);
+    u = clocks.TickContestClock(shell, record, DescriptorOf(1), At(2024, 8, 10, 7, 1), true);
     EXPECT_EQ(u.text, W("Time to Contest START:\n       0 hrs, 59 mins"));  // still the old period
     shell.ContestClockText.clear();
     // The label was deleted meanwhile (contest set-up): made again and filled.
-    u = clocks.TickContestClock(shell, record, 1, At(2024, 8, 10, 7, 1), false);
+    u = clocks.TickContestClock(shell, record, DescriptorOf(1), At(2024, 8, 10, 7, 1), false);
     EXPECT_TRUE(u.createLabel && u.setLabelText);
     EXPECT_EQ(u.text, W("Time to Contest START:\n       1 hour, 59 mins"));
 
     // No start date: no clock.
     SetField(record.cf_StartDate, W("  "));
-    u = clocks.TickContestClock(shell, record, 1, At(2024, 8, 10, 7, 2), true);
+    u = clocks.TickContestClock(shell, record, DescriptorOf(1), At(2024, 8, 10, 7, 2), true);
     EXPECT_TRUE(u.deleteLabel);
     EXPECT_TRUE(shell.ContestClockText.empty());
     ResetShellState();
@@ -185,7 +186,7 @@ TEST(ContestClock, PeriodCountdowns)
         {1, At(2024, 8, 10, 12, 0), false, "", 0, 0},
     };
     for (const Case& c : cases) {
-        const PeriodLabelStep s = PeriodCountdown(c.contest, record, c.now);
+        const PeriodLabelStep s = PeriodCountdown(DescriptorOf(c.contest), record, c.now);
         EXPECT_EQ(!s.deleteLabel, c.shown) << c.contest << " " << c.text;
         EXPECT_EQ(s.text, W(c.text)) << c.contest;
         if (c.shown) {
@@ -194,7 +195,7 @@ TEST(ContestClock, PeriodCountdowns)
         }
     }
     SetField(record.cf_StartTime, W("10:00"));
-    EXPECT_TRUE(PeriodCountdown(4, record, At(2024, 8, 10, 10, 50)).deleteLabel);
+    EXPECT_TRUE(PeriodCountdown(DescriptorOf(4), record, At(2024, 8, 10, 10, 50)).deleteLabel);
 }
 
 TEST(ContestClock, PortableChallengePeriodAnnouncesItsEndOnce)
@@ -245,7 +246,7 @@ TEST(ContestClock, FixedMinuteTriggers)
         {12, At(2024, 8, 10, 0, 0), false, false, ""},
     };
     for (const Case& c : cases) {
-        const MinuteRefresh r = FixedMinuteRefresh(c.contest, c.now);
+        const MinuteRefresh r = FixedMinuteRefresh(DescriptorOf(c.contest), c.now);
         EXPECT_EQ(r.refresh, c.refresh) << c.contest << " " << c.now.hour << ":" << c.now.minute;
         EXPECT_EQ(r.all, c.all) << c.contest;
         EXPECT_EQ(r.name, W(c.name)) << c.contest;
@@ -276,7 +277,7 @@ protected:
 TEST_F(ClockLog, RepeatWindowScanAsksForRedrawsUntilTheContactCanBeWorkedAgain)
 {
     PeriodClocks clocks;
-    EXPECT_FALSE(clocks.TickMinute(1, At(2024, 11, 9, 12, 0)).refresh);  // empty log
+    EXPECT_FALSE(clocks.TickMinute(DescriptorOf(1), At(2024, 11, 9, 12, 0)).refresh);  // empty log
     Log("2024-11-09 09:15:40");
     Log("2024-11-09 06:00:00");
     struct Case {
@@ -295,7 +296,7 @@ TEST_F(ClockLog, RepeatWindowScanAsksForRedrawsUntilTheContactCanBeWorkedAgain)
         {2, At(2024, 11, 9, 12, 15), false, false},
     };
     for (const Case& c : cases) {
-        const MinuteRefresh r = clocks.TickMinute(c.contest, c.now);
+        const MinuteRefresh r = clocks.TickMinute(DescriptorOf(c.contest), c.now);
         EXPECT_EQ(r.refresh, c.refresh) << c.contest << " " << c.now.hour << ":" << c.now.minute;
         EXPECT_EQ(r.all, c.all) << c.contest << " " << c.now.hour << ":" << c.now.minute;
         if (r.refresh) {
@@ -314,28 +315,28 @@ TEST_F(ClockLog, PortableChallengeCountsFromTheOldestContact)
     PeriodClocks clocks;
     ContestConfig& record = Config();
     MinuteRefresh refresh;
-    EXPECT_TRUE(clocks.TickPeriod(record, 9, At(2024, 11, 9, 12, 0), refresh).deleteLabel);  // no start date
+    EXPECT_TRUE(clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 12, 0), refresh).deleteLabel);  // no start date
 
     SetField(record.cf_StartDate, W("2024-11-09"));
-    PeriodLabelStep s = clocks.TickPeriod(record, 9, At(2024, 11, 9, 12, 0), refresh);
+    PeriodLabelStep s = clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 12, 0), refresh);
     EXPECT_EQ(s.text, W("8-hrs Period:\n Not Started"));
     EXPECT_FALSE(refresh.refresh);
 
     Log("2024-11-09 10:20:50");
     Log("2024-11-09 09:05:30");
-    s = clocks.TickPeriod(record, 9, At(2024, 11, 9, 12, 0, 15), refresh);
+    s = clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 12, 0, 15), refresh);
     EXPECT_EQ(s.text, W("End of 8-hrs\nin:  5hr 4mn"));
     EXPECT_TRUE(refresh.refresh && refresh.all);
     EXPECT_EQ(refresh.name, W("ReInitDTime 0"));
-    clocks.TickPeriod(record, 9, At(2024, 11, 9, 12, 0, 16), refresh);
+    clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 12, 0, 16), refresh);
     EXPECT_FALSE(refresh.refresh);  // the log did not change
 
-    s = clocks.TickPeriod(record, 9, At(2024, 11, 9, 17, 5, 0), refresh);
+    s = clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 17, 5, 0), refresh);
     EXPECT_EQ(s.text, W("8-hrs Period:\n  FINISHED"));
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].caption, W("Quon Information!"));
     EXPECT_EQ(asker.asked[0].style, AskOk | AskIconError);
-    clocks.TickPeriod(record, 9, At(2024, 11, 9, 17, 5, 1), refresh);
+    clocks.TickPeriod(record, DescriptorOf(9), At(2024, 11, 9, 17, 5, 1), refresh);
     EXPECT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(record.cf_PocPeriod, 1);
 }

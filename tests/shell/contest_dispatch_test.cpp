@@ -1,5 +1,7 @@
 #include "shell/contest_dispatch.h"
 
+#include "contests/contest_table.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -34,19 +36,16 @@ TEST(ContestDispatch, PerContestFacts)
         {28, L::Nothing, false, R::None, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LogQsoDispatchOf(c.contest), c.log) << c.contest;
-        EXPECT_EQ(StoresContacts(c.contest), c.log == L::Member) << c.contest;
-        EXPECT_EQ(HasGridMember(c.contest), c.grid) << c.contest;
-        EXPECT_EQ(BuildsContestControls(c.contest), c.grid) << c.contest;
-        EXPECT_EQ(SetupReferenceDb(c.contest), c.db) << c.contest;
-        EXPECT_EQ(PrefixCheckLabel(c.contest), wxString::FromUTF8(c.prefix)) << c.contest;
+        const ContestDescriptor& contest = DescriptorOf(c.contest);
+        EXPECT_EQ(contest.logQso, c.log) << c.contest;
+        EXPECT_EQ(contest.hasGrid, c.grid) << c.contest;
+        EXPECT_EQ(contest.referenceDb, c.db) << c.contest;
+        EXPECT_STREQ(contest.prefixCheckLabel, c.prefix) << c.contest;
     }
-    EXPECT_TRUE(WorkedListEnabled(25));
-    EXPECT_FALSE(WorkedListEnabled(26));
-    EXPECT_TRUE(HasFifthField(9));
-    EXPECT_FALSE(HasFifthField(5));
-    EXPECT_EQ(InfoLabel1X(9), 400);
-    EXPECT_EQ(InfoLabel1X(2), 430);
+    EXPECT_TRUE(DescriptorOf(25).logWindows.workedListOffered);
+    EXPECT_FALSE(DescriptorOf(26).logWindows.workedListOffered);
+    EXPECT_EQ(InfoLabel1X(DescriptorOf(9)), 400);
+    EXPECT_EQ(InfoLabel1X(DescriptorOf(2)), 430);
 }
 
 TEST(ContestDispatch, SerialContestsFollowTheStationSide)
@@ -55,17 +54,17 @@ TEST(ContestDispatch, SerialContestsFollowTheStationSide)
     record.Clear();
     std::vector<int> serial;
     for (int contest = 0; contest <= 28; ++contest)
-        if (IsSerialContest(contest, record))
+        if (IsSerialContest(DescriptorOf(contest), record))
             serial.push_back(contest);
     EXPECT_EQ(serial, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13, 15, 18, 19, 21, 22, 23, 24, 25}));
 
     record.cf_ArrlSide = 1;
     record.cf_SpStn = 1;
     record.cf_RussianStn = 1;
-    EXPECT_FALSE(IsSerialContest(15, record));
-    EXPECT_FALSE(IsSerialContest(18, record));
-    EXPECT_FALSE(IsSerialContest(19, record));
-    EXPECT_TRUE(IsSerialContest(13, record));
+    EXPECT_FALSE(IsSerialContest(DescriptorOf(15), record));
+    EXPECT_FALSE(IsSerialContest(DescriptorOf(18), record));
+    EXPECT_FALSE(IsSerialContest(DescriptorOf(19), record));
+    EXPECT_TRUE(IsSerialContest(DescriptorOf(13), record));
 }
 
 TEST(ContestDispatch, PrefixCheckStartsFromTheRecord)

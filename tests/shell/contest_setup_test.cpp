@@ -1,5 +1,6 @@
 #include "shell/contest_setup.h"
 
+#include "contests/contest_table.h"
 #include "core/text_field.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@ TEST(ContestSetupGeneric, NoBoxesWhereTheContestHasNoControls)
 {
     for (int contest : {0, 19, 26, 28, -1}) {
         ContestConfig r = Record(" 20 m ", "SSB");
-        EXPECT_FALSE(GenericEntrySetup(contest, r).shown) << contest;
+        EXPECT_FALSE(GenericEntrySetup(DescriptorOf(contest), r).shown) << contest;
         EXPECT_EQ(GetField(r.cf_Band), W(" 20 m ")) << contest;  // the record is left alone
     }
     for (int contest = 1; contest <= 27; ++contest) {
         if (contest == 19 || contest == 26)
             continue;
         ContestConfig r = Record("", "");
-        const GenericEntryBoxes b = GenericEntrySetup(contest, r);
+        const GenericEntryBoxes b = GenericEntrySetup(DescriptorOf(contest), r);
         EXPECT_TRUE(b.shown) << contest;
         EXPECT_FALSE(b.bands.empty()) << contest;
         EXPECT_FALSE(b.modes.empty()) << contest;
@@ -64,7 +65,7 @@ TEST(ContestSetupGeneric, SelectionsComeFromTheRecordAndGoBackIntoIt)
     };
     for (const Case& c : cases) {
         ContestConfig r = Record(c.band, c.mode, c.range);
-        const GenericEntryBoxes b = GenericEntrySetup(c.contest, r);
+        const GenericEntryBoxes b = GenericEntrySetup(DescriptorOf(c.contest), r);
         ASSERT_EQ(static_cast<int>(b.bands.size()), c.bandCount) << c.contest;
         EXPECT_EQ(b.bands[static_cast<size_t>(b.bandSelection)], W(c.bandSelected)) << c.contest;
         EXPECT_EQ(b.modes[static_cast<size_t>(b.modeSelection)], W(c.modeSelected)) << c.contest;
@@ -76,7 +77,7 @@ TEST(ContestSetupGeneric, SelectionsComeFromTheRecordAndGoBackIntoIt)
 TEST(ContestSetupGeneric, VhfRangeNeverOffersTheLastEntry)
 {
     ContestConfig r = Record("=>1mm", "SSB");
-    const GenericEntryBoxes b = GenericEntrySetup(6, r);
+    const GenericEntryBoxes b = GenericEntrySetup(DescriptorOf(6), r);
     ASSERT_EQ(b.bands.size(), 14u);
     EXPECT_EQ(b.bands.back(), W("1.25mm"));
     EXPECT_EQ(GetField(r.cf_Band), W("  2 m "));

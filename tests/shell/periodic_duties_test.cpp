@@ -214,7 +214,7 @@ TEST_F(PostContestStartTest, ClockStartsAtTheNewestContact)
 {
     Log("2024-03-02 08:30:45", " 40 m ", "CW ");
     Log("2024-03-01 22:10:00", " 20 m ", "SSB");
-    PostContestStart s = StartPostContestEntry(2, W(" 20 m "), bands, modes);
+    PostContestStart s = StartPostContestEntry(DescriptorOf(2), W(" 20 m "), bands, modes);
     EXPECT_EQ(Shell().PostContestMode, -1);
     EXPECT_TRUE(s.fromContact);
     EXPECT_EQ(s.manualDate, W("2024-03-02"));
@@ -232,14 +232,14 @@ TEST_F(PostContestStartTest, ClockStartsAtTheNewestContact)
 
     // Per band first for a multi-operator station; the Station Log's report is empty.
     Config().cf_MultiOp = 1;
-    s = StartPostContestEntry(27, W(" 20 m "), bands, modes);
+    s = StartPostContestEntry(DescriptorOf(27), W(" 20 m "), bands, modes);
     EXPECT_EQ(s.manualDate, W("2024-03-01"));
     EXPECT_EQ(s.manualTime, W("22:10"));
     EXPECT_EQ(s.bandSelection, 3);
     EXPECT_TRUE(s.writeSent && s.sentText.empty());
 
     // A band the box does not have selects its first item.
-    s = StartPostContestEntry(2, W(" 10 m "), std::vector<wxString>{W(" 80 m ")}, modes);
+    s = StartPostContestEntry(DescriptorOf(2), W(" 10 m "), std::vector<wxString>{W(" 80 m ")}, modes);
     EXPECT_EQ(s.bandSelection, 0);
     EXPECT_EQ(GetField(Config().cf_Band), W(" 80 m "));
 }
@@ -248,7 +248,7 @@ TEST_F(PostContestStartTest, EmptyLogStartsAtTheContestStartOrKeepsTheClock)
 {
     SetField(Config().cf_StartDate, W("2024-08-10"));
     SetField(Config().cf_StartTime, W("08:00"));
-    PostContestStart s = StartPostContestEntry(2, W(" 20 m "), bands, modes);
+    PostContestStart s = StartPostContestEntry(DescriptorOf(2), W(" 20 m "), bands, modes);
     EXPECT_FALSE(s.fromContact);
     EXPECT_EQ(s.manualDate, W("2024-08-10"));
     EXPECT_EQ(s.manualTime, W("08:00"));
@@ -256,7 +256,7 @@ TEST_F(PostContestStartTest, EmptyLogStartsAtTheContestStartOrKeepsTheClock)
 
     SetField(Config().cf_StartTime, W(""));
     Shell().UtcNow = At(13, 14, 15);
-    s = StartPostContestEntry(2, W(" 20 m "), bands, modes);
+    s = StartPostContestEntry(DescriptorOf(2), W(" 20 m "), bands, modes);
     EXPECT_EQ(s.manualDate, W("2024-11-09"));
     EXPECT_EQ(s.manualTime, W("13:14"));
     EXPECT_EQ(Shell().UtcNow.second, 0);

@@ -1,5 +1,6 @@
 #include "shell/recall.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/fatal_report.h"
@@ -214,8 +215,7 @@ TEST_F(Recall, PendingRecallIsRestoredUnchangedAtCloseButNotAfterAConfirmedClear
         if (c.clearAnswer != Answer::Ok) {
             asker.Queue(c.clearAnswer);
             ClearContext context;
-            context.contest = 2;
-            const ClearStep step = ClearEntry(context);
+            const ClearStep step = ClearEntry(DescriptorOf(2), context);
             EXPECT_EQ(step.cleared, c.clearAnswer == Answer::Yes) << c.what;
         }
         EXPECT_EQ(RestorePendingRecall(), c.restored ? RecallRestore::Restored : RecallRestore::Nothing) << c.what;
@@ -307,7 +307,7 @@ TEST_F(Recall, LastCallSignForTheFieldDaysOnly)
     } cases[] = {{5, 0, true}, {7, 0, true}, {7, 1, false}, {2, 0, false}};
     for (const Case& c : cases) {
         Config().cf_MultiOp = c.multiOp;
-        const LastCallFetch f = RecallLastCallSign(c.contest);
+        const LastCallFetch f = RecallLastCallSign(DescriptorOf(c.contest));
         EXPECT_EQ(f.found, c.found) << c.contest;
         if (c.found) {
             EXPECT_EQ(f.callSign, W("VK2AB"));
@@ -341,12 +341,11 @@ TEST_F(Recall, ClearRestoresTheSerialAndTheReport)
         Config().cf_NmbrTx = c.nmbrTx;
         Shell().NextSerial = 77;
         ClearContext context;
-        context.contest = c.contest;
         context.bandLabel = W(c.band);
         context.bandIndex = c.bandIndex;
         context.modeLabel = W("CW ");
         context.hasExchSent = true;
-        const ClearStep step = ClearEntry(context);
+        const ClearStep step = ClearEntry(DescriptorOf(c.contest), context);
         EXPECT_TRUE(step.cleared);
         EXPECT_EQ(step.showSerial, c.showSerial) << c.contest;
         EXPECT_EQ(Shell().NextSerial, c.serial) << c.contest << c.band;
@@ -366,18 +365,15 @@ TEST_F(Recall, ClearByContest)
     context.hasExchSent = true;
     context.modeLabel = W("SSB");
 
-    context.contest = 11;  // ALARA: the worked type follows the category
+    // ALARA: the worked type follows the category
     SetField(Config().cf_Category, W("OM"));
-    EXPECT_EQ(ClearEntry(context).workedType, W("M"));
+    EXPECT_EQ(ClearEntry(DescriptorOf(11), context).workedType, W("M"));
     SetField(Config().cf_Category, W("YL"));
-    EXPECT_EQ(ClearEntry(context).workedType, W("O"));
+    EXPECT_EQ(ClearEntry(DescriptorOf(11), context).workedType, W("O"));
 
-    context.contest = 8;
-    EXPECT_TRUE(ClearEntry(context).whiteEntryFields);
-    context.contest = 26;
-    EXPECT_TRUE(ClearEntry(context).emptyInfoLabel);
-    context.contest = 27;
-    const ClearStep log = ClearEntry(context);
+    EXPECT_TRUE(ClearEntry(DescriptorOf(8), context).whiteEntryFields);
+    EXPECT_TRUE(ClearEntry(DescriptorOf(26), context).emptyInfoLabel);
+    const ClearStep log = ClearEntry(DescriptorOf(27), context);
     EXPECT_TRUE(log.writeSent);
     EXPECT_TRUE(log.sentText.empty());
     EXPECT_EQ(log.refresh, W("QuonFrame::OnButtonClear"));
@@ -400,8 +396,7 @@ TEST_F(Recall, ClearOfAPendingRecallAsksAndDropsAQueuedEsc)
         asker.asked.clear();
         asker.Queue(Answer::Yes);
         ClearContext context;
-        context.contest = 2;
-        const ClearStep step = ClearEntry(context);
+        const ClearStep step = ClearEntry(DescriptorOf(2), context);
         ASSERT_EQ(asker.asked.size(), 1u);
         EXPECT_EQ(asker.asked[0].text, W("Press  Yes  to CLEAR  entries!\n\nWARNING: Recalled QSO will be lost!"));
         EXPECT_EQ(asker.asked[0].caption, W("QSO Recall"));
@@ -420,8 +415,7 @@ TEST_F(Recall, ClearOfAPendingRecallAsksAndDropsAQueuedEsc)
     Shell().PendingKey = keycode::Esc;
     asker.Queue(Answer::No);
     ClearContext context;
-    context.contest = 2;
-    EXPECT_FALSE(ClearEntry(context).cleared);
+    EXPECT_FALSE(ClearEntry(DescriptorOf(2), context).cleared);
     EXPECT_EQ(Shell().PendingKey, 0);
     EXPECT_EQ(Shell().RecallPending, 1);
 }

@@ -3,6 +3,7 @@
 // and a number sent with a contact that was then deleted is not sent again.
 #include "../contests/every_contest.h"
 
+#include "contests/contest_table.h"
 #include "shell/contest_dispatch.h"
 #include "shell/recall.h"
 
@@ -28,11 +29,10 @@ protected:
     int Clear()
     {
         ClearContext context;
-        context.contest = GetParam().contest;
         context.bandLabel = last_.band;
         context.modeLabel = last_.mode;
         context.hasExchSent = true;
-        EXPECT_TRUE(ClearEntry(context).cleared);
+        EXPECT_TRUE(ClearEntry(DescriptorOf(GetParam().contest), context).cleared);
         return Shell().NextSerial;
     }
     void DeleteNewestRow()
@@ -48,7 +48,7 @@ protected:
 TEST_P(SerialAfterClear, NoNumberIsSentTwice)
 {
     const ContestDriver& d = GetParam();
-    if (!IsSerialContest(d.contest, Config()))
+    if (!IsSerialContest(DescriptorOf(d.contest), Config()))
         GTEST_SKIP() << "no serials";
     RandomPick pick(5);
     std::vector<const char*> calls;
