@@ -18,7 +18,7 @@ struct ReviewHooks {
     // text the editor checks against.
     using EditContact = std::function<int(wxWindow* parent, const wxString& seq, const wxString& category)>;
     // A contest's output dialog; `claimedScore` for the dialogs that take one.
-    using OutputDialog = std::function<int(wxWindow* parent, int contest, int claimedScore)>;
+    using OutputDialog = std::function<int(wxWindow* parent, const ContestDescriptor& contest, int claimedScore)>;
     // The ADIF dialog; 5008 when an import changed the log.
     using AdifDialog = std::function<int(wxWindow* parent)>;
     // Re-scores the whole log of `contest` (with its progress dialog).
@@ -27,10 +27,10 @@ struct ReviewHooks {
     static EditContact editContact;
     // The Cabrillo log dialog, for the contests whose output is a Cabrillo log.
     static OutputDialog cabrilloDialog;
-    // The text-log output dialog of a contest (contests 4, 5, 6, 11, 24, 25),
-    // or its own output dialog (contests 7, 9); each part installs its own.
-    static OutputDialog TextLogDialog(int contest);
-    static void SetTextLogDialog(int contest, OutputDialog dialog);
+    // The output dialog of a contest whose descriptor says it has one of its
+    // own (a text log, a summary); each part installs its own.
+    static OutputDialog TextLogDialog(const ContestDescriptor& contest);
+    static void SetTextLogDialog(const ContestDescriptor& contest, OutputDialog dialog);
     static AdifDialog adifDialog;
     static Rescore rescore;  // default: the ScanDups pass
 };

@@ -50,16 +50,16 @@ int AlignmentOf(CellAlign align)
     return wxALIGN_CENTRE;
 }
 
-std::map<int, ReviewHooks::OutputDialog>& TextLogDialogs()
+std::map<const ContestDescriptor*, ReviewHooks::OutputDialog>& TextLogDialogs()
 {
-    static std::map<int, ReviewHooks::OutputDialog> dialogs;
+    static std::map<const ContestDescriptor*, ReviewHooks::OutputDialog> dialogs;
     return dialogs;
 }
 
 // The contest's output dialog: its own, or the Cabrillo log dialog.
 ReviewHooks::OutputDialog OutputDialogOf(const ContestDescriptor& contest)
 {
-    return contest.ownOutputDialog ? ReviewHooks::TextLogDialog(contest.number) : ReviewHooks::cabrilloDialog;
+    return contest.ownOutputDialog ? ReviewHooks::TextLogDialog(contest) : ReviewHooks::cabrilloDialog;
 }
 
 // Each column as wide as its layout says, or wider where its label or its
@@ -100,13 +100,16 @@ ReviewHooks::Rescore ReviewHooks::rescore = [](const ContestDescriptor& contest)
     ScanDups pass(contest, wxT("All"));
 };
 
-ReviewHooks::OutputDialog ReviewHooks::TextLogDialog(int contest)
+ReviewHooks::OutputDialog ReviewHooks::TextLogDialog(const ContestDescriptor& contest)
 {
-    const auto found = TextLogDialogs().find(contest);
+    const auto found = TextLogDialogs().find(&contest);
     return found == TextLogDialogs().end() ? OutputDialog() : found->second;
 }
 
-void ReviewHooks::SetTextLogDialog(int contest, OutputDialog dialog) { TextLogDialogs()[contest] = std::move(dialog); }
+void ReviewHooks::SetTextLogDialog(const ContestDescriptor& contest, OutputDialog dialog)
+{
+    TextLogDialogs()[&contest] = std::move(dialog);
+}
 
 // ---------------------------------------------------------------------------
 // The grid's table: the engine's cells, made for the rows the grid draws.
@@ -411,7 +414,7 @@ void ViewDialog::RunOutputDialog()
     const int score = claimedScore;
     int result = DialogClosed;
     do {
-        result = dialog(this, contest_->number, score);
+        result = dialog(this, *contest_, score);
     } while (steps.reopen && result == DialogRebuild);
     if (steps.refill)
         FillGrid(steps.refillKeep.index, steps.refillKeep.col);

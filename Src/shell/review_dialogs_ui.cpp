@@ -1,8 +1,16 @@
 #include "shell/review_dialogs_ui.h"
 
+#include "contests/alarac.h"
+#include "contests/pocc.h"
+#include "contests/qxsc.h"
+#include "contests/vufdc.h"
+#include "contests/waroc.h"
+#include "contests/wqfdc.h"
+#include "contests/xwmc.h"
+#include "contests/zqfdc.h"
+#include "edit/edit_ui.h"
 #include "exchange/adif_dialog_ui.h"
 #include "exchange/cabrillo_dialog_ui.h"
-#include "edit/edit_ui.h"
 #include "exchange/submit_dialogs_ui.h"
 #include "outputs/alara_dialog_ui.h"
 #include "outputs/poc_dialog_ui.h"
@@ -23,30 +31,38 @@ void InstallReviewDialogs()
     const auto emailLog = [](wxWindow* parent, const wxString& path, const wxString& code) {
         OpenSubmitDialog(parent, SubmitDialogKind::Email, path, code);
     };
-    ReviewHooks::cabrilloDialog = [](wxWindow* parent, int, int claimedScore) {
+    ReviewHooks::cabrilloDialog = [](wxWindow* parent, const ContestDescriptor&, int claimedScore) {
         return ShowCabrilloDialog(parent, claimedScore);
     };
     ReviewHooks::editContact = [](wxWindow* parent, const wxString& seq, const wxString& category) {
         return EditContact(parent, seq, category);
     };
-    ReviewHooks::SetTextLogDialog(9, [](wxWindow* parent, int, int claimedScore) {
+    // The contests whose descriptor names an output dialog of their own.
+    using Output = const ContestDescriptor&;
+    ReviewHooks::SetTextLogDialog(PortableChallengeDescriptor(), [](wxWindow* parent, Output, int claimedScore) {
         return ShowPocOutputDialog(parent, claimedScore);
     });
-    ReviewHooks::SetTextLogDialog(7, [](wxWindow* parent, int, int) { return ShowVuOutputDialog(parent); });
-    ReviewHooks::SetTextLogDialog(5, [](wxWindow* parent, int, int) { return ShowZqOutputDialog(parent); });
-    ReviewHooks::SetTextLogDialog(11, [](wxWindow* parent, int, int claimedScore) {
+    ReviewHooks::SetTextLogDialog(VhfFieldDayDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowVuOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(FieldDayDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowZqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(AlaraDescriptor(), [](wxWindow* parent, Output, int claimedScore) {
         return ShowAlOutputDialog(parent, claimedScore);
     });
     SetAlSubmitDialog(emailLog);
-    ReviewHooks::SetTextLogDialog(4, [](wxWindow* parent, int, int) { return ShowQxOutputDialog(parent); });
-    ReviewHooks::SetTextLogDialog(24, [](wxWindow* parent, int, int) { return ShowWqOutputDialog(parent); });
-    ReviewHooks::SetTextLogDialog(25, [](wxWindow* parent, int, int) { return ShowWaOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(SprintDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowQxOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(MemorialFieldDayDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowWqOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(WaroDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowWaOutputDialog(parent); });
     SetVuUploadDialog([](wxWindow* parent, const wxString& path) {
         OpenSubmitDialog(parent, SubmitDialogKind::FieldDay, path, wxString());
     });
     SetZqSubmitDialog(emailLog);
     SetZqImportDialog([](wxWindow* parent) { return ShowZqTextImport(parent); });
-    ReviewHooks::SetTextLogDialog(6, [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(MemorialVhfDescriptor(),
+                                  [](wxWindow* parent, Output, int) { return ShowXwOutputDialog(parent); });
     SetXwSubmitDialog(emailLog);
     ReviewHooks::adifDialog = [](wxWindow* parent) { return ShowAdifDialog(parent); };
     SetCabrilloFileViewer([](wxWindow* parent, const wxString& path, const wxString& title, bool editable) {

@@ -62,8 +62,8 @@ protected:
     }
     void TearDown() override
     {
-        ReviewHooks::SetTextLogDialog(11, nullptr);
-        ReviewHooks::SetTextLogDialog(4, nullptr);
+        ReviewHooks::SetTextLogDialog(DescriptorOf(11), nullptr);
+        ReviewHooks::SetTextLogDialog(DescriptorOf(4), nullptr);
         SetAlSubmitDialog(nullptr);
         SetOutputFileViewer(nullptr);
         ContestWindowTest::TearDown();
@@ -154,7 +154,7 @@ TEST_F(AlaraSprintOutputUi, AlaraLogFromTheReviewThenViewAndSubmit)
     });
     const wxString path = W(dir.file("vk2own.txt").c_str());
     int shown = 0;
-    ReviewHooks::SetTextLogDialog(11, [&](wxWindow* parent, int, int score) {
+    ReviewHooks::SetTextLogDialog(DescriptorOf(11), [&](wxWindow* parent, const ContestDescriptor&, int score) {
         ALPrintDialog d(parent);
         d.DoALPrint(score);
         d.Show();
@@ -248,7 +248,7 @@ TEST_F(AlaraSprintOutputUi, SprintLogFromTheReviewThenView)
     }
 
     int shown = 0;
-    ReviewHooks::SetTextLogDialog(4, [&](wxWindow* parent, int, int) {
+    ReviewHooks::SetTextLogDialog(DescriptorOf(4), [&](wxWindow* parent, const ContestDescriptor&, int) {
         ++shown;
         QXPrintDialog d(parent);
         d.DoQXPrint();

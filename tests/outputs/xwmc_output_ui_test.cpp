@@ -78,7 +78,7 @@ class XwmcOutputWindowTest : public ContestWindowTest {
 protected:
     void TearDown() override
     {
-        ReviewHooks::SetTextLogDialog(XwContestNumber, nullptr);
+        ReviewHooks::SetTextLogDialog(MemorialVhfDescriptor(), nullptr);
         SetXwSubmitDialog(nullptr);
         SetOutputFileViewer(nullptr);
         ContestWindowTest::TearDown();
@@ -108,8 +108,9 @@ TEST_F(XwmcOutputWindowTest, LoggedContactsReachTheSectionFileThroughTheReview)
     wxString viewed, submitted;
     CatchViewedOutput(viewed);
     SetXwSubmitDialog([&](wxWindow*, const wxString& path, const wxString& code) { submitted = path + "|" + code; });
-    ReviewHooks::SetTextLogDialog(XwContestNumber,
-                                  [](wxWindow* parent, int, int) { return ShowXwOutputDialog(parent); });
+    ReviewHooks::SetTextLogDialog(MemorialVhfDescriptor(), [](wxWindow* parent, const ContestDescriptor&, int) {
+        return ShowXwOutputDialog(parent);
+    });
     ReviewHooks::Rescore noRescore = [](const ContestDescriptor&) {};
     std::swap(ReviewHooks::rescore, noRescore);
 

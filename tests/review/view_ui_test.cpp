@@ -8,6 +8,7 @@
 #include "review/view_ui.h"
 
 #include "contests/aadxc.h"
+#include "contests/contest_table.h"
 #include "contests/contest_window_ui.h"
 #include "contests/memlc.h"
 #include "contests/pocc.h"
@@ -60,7 +61,7 @@ protected:
         ReviewHooks::editContact = nullptr;
         ReviewHooks::cabrilloDialog = nullptr;
         ReviewHooks::adifDialog = nullptr;
-        ReviewHooks::SetTextLogDialog(11, nullptr);
+        ReviewHooks::SetTextLogDialog(DescriptorOf(11), nullptr);
         ContestWindowTest::TearDown();
     }
     // Remembrance Day with three contacts logged through the main window.
@@ -297,7 +298,7 @@ TEST_F(ReviewWindowTest, EmptyLogReadOnlyAndRemoteStation)
     Open();
     int edits = 0;
     ReviewHooks::editContact = [&](wxWindow*, const wxString&, const wxString&) { return ++edits, 5100; };
-    ReviewHooks::cabrilloDialog = [](wxWindow*, int, int) { return 5101; };
+    ReviewHooks::cabrilloDialog = [](wxWindow*, const ContestDescriptor&, int) { return 5101; };
     {
         ViewDialog dialog(frame);
         dialog.DoView();
@@ -346,8 +347,8 @@ TEST_F(ReviewWindowTest, OutputReceivesTheClaimedScoreAndReopens)
     SetUpContest(11, "ALARA Contest", "Single Op", " 40 m ", "SSB", "2026-08-01 08:00:00");
     Open();
     std::vector<int> scores;
-    ReviewHooks::SetTextLogDialog(11, [&](wxWindow*, int contest, int score) {
-        EXPECT_EQ(contest, 11);
+    ReviewHooks::SetTextLogDialog(DescriptorOf(11), [&](wxWindow*, const ContestDescriptor& contest, int score) {
+        EXPECT_EQ(contest.number, 11);
         scores.push_back(score);
         return scores.size() < 2 ? 5008 : 5100;
     });
@@ -375,7 +376,7 @@ TEST_F(ReviewWindowTest, WaroOutputRescoresTwiceWithoutStampingTheTime)
     SetUpContest(25, "WARO Contest", "Single Op", " 80 m ", "SSB", "2026-08-01 08:00:00");
     Open();
     int shown = 0, rescores = 0;
-    ReviewHooks::SetTextLogDialog(25, [&](wxWindow*, int, int) { return ++shown, 5008; });
+    ReviewHooks::SetTextLogDialog(DescriptorOf(25), [&](wxWindow*, const ContestDescriptor&, int) { return ++shown, 5008; });
     const ReviewHooks::Rescore realRescore = ReviewHooks::rescore;
     ReviewHooks::rescore = [&](const ContestDescriptor& contest) {
         EXPECT_EQ(contest.number, 25);
@@ -389,7 +390,7 @@ TEST_F(ReviewWindowTest, WaroOutputRescoresTwiceWithoutStampingTheTime)
         Click(dialog.outputButton);
     }
     ReviewHooks::rescore = realRescore;
-    ReviewHooks::SetTextLogDialog(25, nullptr);
+    ReviewHooks::SetTextLogDialog(DescriptorOf(25), nullptr);
     EXPECT_EQ(rescores, 2);
     EXPECT_EQ(shown, 1);  // never shown again
     EXPECT_FALSE(Shell().OutputOpenTime.IsValid());
