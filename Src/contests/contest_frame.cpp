@@ -860,10 +860,12 @@ std::size_t CountKeptDayPrefix(wxSQLite3Database& db, const wxString& band, cons
 
 // What `read()` answers for `key`, read once while the log stays the same
 // (kept in the cache's `answers`).  The answer goes with the stamp read
-// before it: a change that comes meanwhile changes the next stamp.
+// before it: a change that comes meanwhile changes the next stamp.  One
+// that read groups left behind (`lastKnown` tells) is not kept: the count
+// made aside replaces them while the stamp stays.
 template <typename Key, typename Value, typename Read>
 Value ReadOnceWhileLogStays(wxSQLite3Database& db, std::map<Key, Value> TypedReadCache::*answers, const Key& key,
-                            Read read)
+                            Read read, const LastKnownKeptGroups* lastKnown = nullptr)
 {
     TypedReadCache* cache = FreshTypedReadCache(db);
     if (!cache)
@@ -872,8 +874,9 @@ Value ReadOnceWhileLogStays(wxSQLite3Database& db, std::map<Key, Value> TypedRea
     if (known != (cache->*answers).end())
         return known->second;
     const std::optional<LogReadStamp> stamp = cache->stamp;
+    const std::size_t lastKnownReads = lastKnown ? lastKnown->LastKnownReads() : 0;
     Value value = read();
-    if (cache->stamp == stamp)
+    if (cache->stamp == stamp && (!lastKnown || lastKnown->LastKnownReads() == lastKnownReads))
         (cache->*answers)[key] = value;
     return value;
 }
@@ -984,16 +987,17 @@ ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base
 }
 
 std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
-                                                 const std::function<std::vector<wxString>()>& read)
+                                                 const std::function<std::vector<wxString>()>& read,
+                                                 const LastKnownKeptGroups* lastKnown)
 {
-    return ReadOnceWhileLogStays(db, &TypedReadCache::texts, key, read);
+    return ReadOnceWhileLogStays(db, &TypedReadCache::texts, key, read, lastKnown);
 }
 
 std::size_t KeptPrefixCount(wxSQLite3Database& db, const wxString& band, const wxString& prefix, bool timed,
                             LastKnownKeptGroups* lastKnown)
 {
     return ReadOnceWhileLogStays(db, &TypedReadCache::keptPrefixRows, std::make_tuple(band, prefix, timed),
-                                 [&] { return CountKeptPrefix(db, band, prefix, timed, lastKnown); });
+                                 [&] { return CountKeptPrefix(db, band, prefix, timed, lastKnown); }, lastKnown);
 }
 
 namespace {
@@ -1041,7 +1045,8 @@ std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, cons
 {
     const wxString modeKey = mode ? (mode->equal ? wxT("=") : wxT("<>")) + mode->mode : wxString();
     return ReadOnceWhileLogStays(db, &TypedReadCache::keptDayPrefixRows, std::make_tuple(band, date, prefix, modeKey),
-                                 [&] { return CountKeptDayPrefix(db, band, date, prefix, mode, lastKnown); });
+                                 [&] { return CountKeptDayPrefix(db, band, date, prefix, mode, lastKnown); },
+                                 lastKnown);
 }
 
 std::optional<wxString> WholeDayOf(const TimeRange& range)

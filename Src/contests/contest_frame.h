@@ -438,9 +438,11 @@ std::size_t KeptDayPrefixCount(wxSQLite3Database& db, const wxString& band, cons
 // for any other range.
 std::optional<wxString> WholeDayOf(const TimeRange& range);
 // What `read()` answers for `key`, read once while the log stays the same
-// (ReadLogStamp) on the shared connection; read every time elsewhere.
+// (ReadLogStamp) on the shared connection; read every time elsewhere, and
+// not kept when it read groups left behind (`lastKnown` tells).
 std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,
-                                                 const std::function<std::vector<wxString>()>& read);
+                                                 const std::function<std::vector<wxString>()>& read,
+                                                 const LastKnownKeptGroups* lastKnown = nullptr);
 // From the totals kept with the log (no count of the log): the contacts of
 // the log, and those that BandListing(band, WholeLogRange, ...) lists.
 std::size_t KeptLogCount(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);

@@ -401,7 +401,7 @@ std::vector<wxString> ActivatedLocatorsOn(wxSQLite3Database& db, const wxString&
                                           LastKnownKeptGroups* lastKnown)
 {
     return TextsReadOnceWhileLogStays(db, {wxT("activated locators"), band, range.from, range.to},
-                                      [&] { return ReadActivatedLocatorsOn(db, band, range, lastKnown); });
+                                      [&] { return ReadActivatedLocatorsOn(db, band, range, lastKnown); }, lastKnown);
 }
 
 LocatorGroups LocatorTotals(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown)

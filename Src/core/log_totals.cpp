@@ -37,6 +37,9 @@ namespace {
 // counted afresh.
 std::atomic<std::int64_t> StaleGeneration{0};
 
+// The counts of a grouping from the whole log on the program's connection.
+std::atomic<std::int64_t> WholeCounts{0};
+
 const KeptGrouping LogTotalsGrouping{
     "log_totals",
     {"ifnull(sql_Band,'')", "ifnull(sql_Mode,'')", "ifnull(sql_Status,'')"},
@@ -371,6 +374,9 @@ public:
         for (const KeptGrouping& grouping : groupings)
             asked.counts.push_back({GroupsSelectSql(grouping), {}});
         asked.generation = StaleGeneration.load();
+        askedSql_.clear();
+        for (const GroupsCounted::Count& count : asked.counts)
+            askedSql_.push_back(count.sql);
         std::promise<GroupsCounted> promise;
         pending_ = promise.get_future();
         worker_ = std::thread([path = wxString(path.wc_str()), file, asked = std::move(asked), givesWay = givesWay_,
@@ -388,6 +394,18 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return !pending_.valid() ||
                pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    // Whether a count under way, or made and not taken yet, holds
+    // `grouping` (its first read then takes it, waiting for it).
+    bool Holds(const KeptGrouping& grouping)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const std::string sql = GroupsSelectSql(grouping);
+        if (counted_)
+            return std::any_of(counted_->counts.begin(), counted_->counts.end(),
+                               [&sql](const GroupsCounted::Count& count) { return count.sql == sql; });
+        return pending_.valid() && std::find(askedSql_.begin(), askedSql_.end(), sql) != askedSql_.end();
     }
 
     void Forget()
@@ -455,6 +473,7 @@ private:
     std::thread worker_;
     const bool givesWay_;
     std::future<GroupsCounted> pending_;    // the count under way, until taken
+    std::vector<std::string> askedSql_;     // the groupings it counts
     std::optional<GroupsCounted> counted_;  // the count taken from it
 };
 
@@ -612,9 +631,11 @@ bool FollowChangesSince(wxSQLite3Database& db, const KeptGrouping& grouping)
     return followed;
 }
 
-// Counts the grouping afresh (or takes its count made ahead) and sets up the
-// triggers that follow it, in one snapshot of the log.
-void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
+// Counts the grouping afresh (or takes its count made ahead, or the groups
+// `countedAside` counted at the stale marks `asideGeneration`) and sets up
+// the triggers that follow it, in one snapshot of the log.
+void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping, const AheadGroups* countedAside = nullptr,
+                std::int64_t asideGeneration = 0)
 {
     const std::string table = KeptTable(grouping);
     const bool noOwnWrite = !OwnWritePending(db);
@@ -642,10 +663,15 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
         RunScript(db, triggers);
         AheadGroups counted;
         std::int64_t generation = StaleGeneration.load();
-        if (Ahead.Take(db, noOwnWrite, grouping, counted, generation))
+        if (countedAside) {
+            InsertGroups(db, grouping, *countedAside);
+            generation = asideGeneration;
+        } else if (Ahead.Take(db, noOwnWrite, grouping, counted, generation)) {
             InsertGroups(db, grouping, counted);
-        else
+        } else {
             RunScript(db, count);
+            ++WholeCounts;
+        }
         wxSQLite3Statement stamp = db.PrepareStatement(
             "INSERT OR REPLACE INTO temp.quon_kept_stamp SELECT ?, (SELECT data_version FROM pragma_data_version), ?, ?, "
             "NULL, NULL;");
@@ -659,10 +685,11 @@ void KeepGroups(wxSQLite3Database& db, const KeptGrouping& grouping)
     });
 }
 
-// Puts the groups counted aside of `grouping`, when they are of the log as
-// `db` reads it now, in place of the ones it kept.  Its triggers stay: the
-// count holds every commit of the connection's own (a commit after it
-// refuses it), and a write of its own under way takes nothing.
+// Keeps the groups counted aside of `grouping`, when they are of the log as
+// `db` reads it now, in place of the ones it kept (if any), with the
+// triggers that follow it: the count holds every commit of the
+// connection's own (a commit after it refuses it), and a write of its own
+// under way takes nothing.
 bool TakeCountedAside(wxSQLite3Database& db, const KeptGrouping& grouping)
 {
     bool taken = false;
@@ -675,19 +702,20 @@ bool TakeCountedAside(wxSQLite3Database& db, const KeptGrouping& grouping)
         };
         if (!Aside.Take(db, true, grouping, counted, generation, sameLog))
             return;
-        db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + KeptTable(grouping) + " WHERE 1;"));
-        InsertGroups(db, grouping, counted);
-        wxSQLite3Statement stamp = db.PrepareStatement(
-            "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version), "
-            "generation = ?, top = NULL WHERE name = ?;");
-        stamp.Bind(1, wxLongLong(generation));
-        stamp.Bind(2, wxString::FromUTF8(grouping.name));
-        stamp.ExecuteUpdate();
-        stamp.Finalize();
-        NoteRowsCounted(db, grouping);
+        KeepGroups(db, grouping, &counted, generation);
         taken = true;
     });
     return taken;
+}
+
+// Whether `db` stopped keeping `grouping` (DropLogTotals), its groups left
+// as they were.
+bool DroppedKept(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    wxSQLite3Statement st = ContestDbStatement(
+        db, "SELECT count(*) FROM temp.quon_kept_stamp WHERE name = ? AND data_version IS NULL;");
+    st.Bind(1, wxString::FromUTF8(grouping.name));
+    return AskTwo(st).first;
 }
 
 // Whether the stamp of `grouping` does not tell the rows counted.
@@ -765,6 +793,7 @@ void ForgetLogTotalsAhead() { Ahead.Forget(); }
 struct LastKnownKeptGroups::Asked {
     std::vector<KeptGrouping> groupings;
     std::optional<AsideStamp> from;
+    std::size_t lastKnownReads = 0;
 };
 
 LastKnownKeptGroups::LastKnownKeptGroups() : asked_(std::make_unique<Asked>()) {}
@@ -793,6 +822,7 @@ bool LastKnownKeptGroups::TakesLastKnown(wxSQLite3Database& db, const KeptGroupi
         return false;
     if (Aside.Done() && TakeCountedAside(db, grouping))
         return true;
+    ++asked_->lastKnownReads;
     if (!asked_->from)
         asked_->from = now;
     std::vector<KeptGrouping>& asked = asked_->groupings;
@@ -802,6 +832,17 @@ bool LastKnownKeptGroups::TakesLastKnown(wxSQLite3Database& db, const KeptGroupi
         asked.push_back(grouping);
     return true;
 }
+
+// A count made ahead that holds the grouping is taken (the first read
+// waits for it, as without a guard).
+bool LastKnownKeptGroups::LeavesCountAside(wxSQLite3Database& db, const KeptGrouping& grouping)
+{
+    if (Ahead.Holds(grouping))
+        return false;
+    return TakesLastKnown(db, grouping);
+}
+
+std::size_t LastKnownKeptGroups::LastKnownReads() const { return asked_->lastKnownReads; }
 
 void SetKeptGroupsCountedHandler(std::function<void()> handler)
 {
@@ -836,6 +877,8 @@ std::optional<LogReadStamp> ReadLogStamp(wxSQLite3Database& db)
 
 void MarkLogTotalsStale() { ++StaleGeneration; }
 
+std::int64_t KeptGroupingsCountedWhole() { return WholeCounts.load(); }
+
 void DropLogTotals(wxSQLite3Database& db)
 {
     std::vector<std::string> names;
@@ -848,12 +891,10 @@ void DropLogTotals(wxSQLite3Database& db)
             names.push_back(std::string(rows.GetAsString(0).utf8_str()));
     }
     // The tables stay (SQLite refuses to drop a table while any statement of
-    // the connection is still reading), emptied, with no data_version.
-    for (const std::string& name : names) {
-        const std::string table = KeptTable(name);
-        DropTriggersOf(db, table);
-        db.ExecuteUpdate(wxString::FromUTF8("DELETE FROM temp." + table + " WHERE 1;"));
-    }
+    // the connection is still reading), with no data_version: their groups
+    // are the last known (LastKnownKeptGroups) until counted again.
+    for (const std::string& name : names)
+        DropTriggersOf(db, KeptTable(name));
     db.ExecuteUpdate("UPDATE temp.quon_kept_stamp SET data_version = NULL WHERE 1;");
 }
 
@@ -874,7 +915,10 @@ void CountAgain(wxSQLite3Database& db, const std::function<bool(const wxString& 
                 dropped.emplace_back(rows.GetAsString(0), std::string(rows.GetAsString(1).utf8_str()));
     }
     for (const auto& [name, remake] : dropped) {
+        db.ExecuteUpdate(wxT("DELETE FROM temp.") + wxString::FromUTF8(KeptTable(std::string(name.utf8_str()))) +
+                         wxT(" WHERE 1;"));
         RunScript(db, remake);
+        ++WholeCounts;
         wxSQLite3Statement stamp = db.PrepareStatement(
             "UPDATE temp.quon_kept_stamp SET data_version = (SELECT data_version FROM pragma_data_version), "
             "generation = ?, top = NULL WHERE name = ?;");
@@ -913,6 +957,7 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
                          LastKnownKeptGroups* lastKnown)
 {
     bool kept = false;
+    bool dropped = false;
     {
         wxSQLite3Statement st = ContestDbStatement(db, wxString::FromUTF8(KeptPresentSql));
         const auto [log, present] = AskTwo(st);
@@ -926,12 +971,13 @@ void ReadKeptGroupsWhere(wxSQLite3Database& db, const KeptGrouping& grouping, co
         st.Bind(2, wxString::FromUTF8(KeptTable(grouping) + "_insert"));
         st.Bind(3, wxString::FromUTF8(grouping.name));
         const auto [fresh, following] = AskTwo(st);
+        dropped = !following && lastKnown && DroppedKept(db, grouping);
         if (following && fresh && !OwnWritePending(db) && RowsCountedUnknown(db, grouping))
             NoteRowsCounted(db, grouping);
         kept = following && (fresh || FollowChangesSince(db, grouping) ||
                              (lastKnown && lastKnown->TakesLastKnown(db, grouping)));
     }
-    if (!kept)
+    if (!kept && !(dropped && lastKnown->LeavesCountAside(db, grouping)))
         KeepGroups(db, grouping);
     wxSQLite3Statement st = ContestDbStatement(
         db, wxString::FromUTF8("SELECT " + ColumnsThen(grouping) + "n FROM temp." + KeptTable(grouping) + " WHERE n <> 0" +

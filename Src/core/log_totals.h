@@ -82,9 +82,11 @@ void CountLogTotalsAhead(const wxString& path, const std::vector<struct KeptGrou
 // of their own, in one read of the log.  A read after the count is done
 // takes it when no commit (of another connection or of the program's own)
 // came since; else, and after a stale mark since, it is counted again.
-// Where there is nothing kept to show (the first count, a drop, a new log
-// table) and with a write of the connection's own under way, the read
-// counts as without it.  Reads handed none count as ever.
+// A grouping dropped (DropLogTotals) is counted aside too, and the groups
+// it had before the drop are read meanwhile.  Where there is nothing kept
+// to show (the first count, a new log table) and with a write of the
+// connection's own under way, the read counts as without it.  Reads handed
+// none count as ever.
 class LastKnownKeptGroups {
 public:
     LastKnownKeptGroups();
@@ -97,6 +99,13 @@ public:
     // mark, as they are (the grouping is then counted aside, or the count
     // made aside is taken).  Used by the reads below.
     bool TakesLastKnown(wxSQLite3Database& db, const KeptGrouping& grouping);
+    // The same of a grouping `db` stopped keeping (DropLogTotals): the
+    // groups it had before the drop are read meanwhile.  Not while a count
+    // made ahead holds it (the read takes that).
+    bool LeavesCountAside(wxSQLite3Database& db, const KeptGrouping& grouping);
+    // How many reads handed the guard took groups that the count asked aside
+    // will replace: what they answered is not to be kept.
+    std::size_t LastKnownReads() const;
 
 private:
     struct Asked;
@@ -128,12 +137,17 @@ bool LogTotalsAheadDone();
 // every kept grouping below).
 void MarkLogTotalsStale();
 
+// How many times a grouping was counted from the whole log on the program's
+// connection, so far.
+std::int64_t KeptGroupingsCountedWhole();
+
 // Stops keeping the totals and every kept grouping on `db` (inside the
-// caller's transaction, if any): the triggers go and the totals are emptied,
-// so the writes that follow cost nothing extra and the next read counts
-// afresh.  Works while other statements of the connection are still being
-// read.  A pass that rewrites the log without its triggers (the re-score, an
-// import) calls it before its first write; one that writes nothing need not.
+// caller's transaction, if any): the triggers go, so the writes that follow
+// cost nothing extra and the next read counts afresh (one handed a
+// LastKnownKeptGroups reads the groups as they were meanwhile).  Works while
+// other statements of the connection are still being read.  A pass that
+// rewrites the log without its triggers (the re-score, an import) calls it
+// before its first write; one that writes nothing need not.
 void DropLogTotals(wxSQLite3Database& db);
 
 // Counts afresh, inside the caller's transaction, the totals and every kept

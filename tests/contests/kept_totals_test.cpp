@@ -39,58 +39,70 @@ std::string Line(const T (&values)[N])
 }
 
 // Each contest's totals as one text.
-const std::pair<const char*, std::function<std::string(wxSQLite3Database&)>> Totals[] = {
+const std::pair<const char*, std::function<std::string(wxSQLite3Database&, LastKnownKeptGroups*)>> Totals[] = {
     {"Trans-Tasman hours",
-     [](wxSQLite3Database& db) {
-         const TtCounts t = TtCountContacts(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const TtCounts t = TtCountContacts(db, lastKnown);
          std::string s = Line(t.cw) + Line(t.ph) + Line(t.dig) + Line(t.mlt);
          for (const auto& [block, b] : t.blocks)
              s += std::to_string(block) + ":" + std::to_string(b.qsos) + "/" + std::to_string(b.mults) + " ";
          return s;
      }},
     {"VK Shires bands",
-     [](wxSQLite3Database& db) {
-         const VsCounts v = VsCountContacts(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const VsCounts v = VsCountContacts(db, lastKnown);
          return std::to_string(v.qsos) + " " + std::to_string(v.points) + " " + std::to_string(v.shires) + " " +
                 std::to_string(v.zones) + " " + Line(v.cw) + Line(v.ssb) + Line(v.bandShires) + Line(v.bandZones);
      }},
     {"ALARA bands",
-     [](wxSQLite3Database& db) {
-         const AlCounts a = AlCount(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const AlCounts a = AlCount(db, lastKnown);
          return std::to_string(a.qsos) + " " + std::to_string(a.score) + " " + Line(a.cw) + Line(a.phone) +
                 Line(a.voip) + Line(a.points);
      }},
     {"NZART Memorial score",
-     [](wxSQLite3Database& db) {
-         const MeTotals t = MeScore(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const MeTotals t = MeScore(db, lastKnown);
          return std::to_string(t.qsos) + " " + std::to_string(t.points) + " " + std::to_string(t.multipliers);
      }},
     {"WARO score",
-     [](wxSQLite3Database& db) {
-         const WaTotals t = WaScore(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const WaTotals t = WaScore(db, lastKnown);
          return std::to_string(t.qsos) + " " + std::to_string(t.points) + " " + std::to_string(t.multipliers);
      }},
     {"80 m sprint score",
-     [](wxSQLite3Database& db) {
-         const QxTotals t = QxScore(db);
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const QxTotals t = QxScore(db, lastKnown);
          return std::to_string(t.qsos) + " " + std::to_string(t.points);
      }},
     {"locator groups",
-     [](wxSQLite3Database& db) {
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
          std::string s;
-         for (const LocatorGroup& g : LocatorTotals(db))
+         for (const LocatorGroup& g : LocatorTotals(db, lastKnown))
              s += std::string((g.band + g.activated + g.date).utf8_str()) + (g.digital ? " D " : " A ") +
                   std::to_string(g.qsos) + "/" + std::to_string(g.points) + " ";
          return s;
      }},
     {"DX bands",
-     [](wxSQLite3Database& db) {
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
          std::string s;
-         for (const DxBandTotals& b : DxTotalsOf(db, WwParams(), wxString(), wxString()).bands)
+         for (const DxBandTotals& b : DxTotalsOf(db, WwParams(), wxString(), wxString(), lastKnown).bands)
              s += std::to_string(b.qsos) + "/" + std::to_string(b.points) + "/" + std::to_string(b.prefMarks) +
                   "/" + std::to_string(b.ctryMarks) + "/" + std::to_string(b.notRepeats) + "/" +
                   std::to_string(b.cwNotRepeats) + "/" + std::to_string(b.uncounted) + " ";
          return s;
+     }},
+    {"the grid's counts",
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         std::string s;
+         for (const LogTotalsGroup& g : ReadLogTotals(db, lastKnown))
+             s += std::string((g.band + g.mode + g.status).utf8_str()) + std::to_string(g.contacts) + " ";
+         return s + std::to_string(KeptBandCount(db, wxT(" 20 m "), lastKnown)) + " " +
+                std::to_string(KeptPrefixCount(db, wxT(" 20 m "), wxT("VK"), false, lastKnown)) + " " +
+                std::to_string(KeptPrefixCount(db, wxT(" 20 m "), wxT("V"), true, lastKnown)) + " " +
+                std::to_string(KeptDayPrefixCount(db, wxT(" 20 m "), wxT("2026-08-15"), wxT("VK"), std::nullopt,
+                                                  lastKnown)) +
+                " " + std::to_string(ActivatedLocatorsOn(db, wxT(" 20 m "), WholeLogRange, lastKnown).size());
      }},
 };
 
@@ -104,12 +116,12 @@ protected:
         {
             ContestDbUse use;
             for (const auto& [name, totals] : Totals)
-                kept.push_back(totals(use.db()));
+                kept.push_back(totals(use.db(), nullptr));
         }
         MarkLogTotalsStale();
         ContestDbUse use;
         for (std::size_t i = 0; i < kept.size(); ++i)
-            EXPECT_EQ(kept[i], Totals[i].second(use.db())) << Totals[i].first;
+            EXPECT_EQ(kept[i], Totals[i].second(use.db(), nullptr)) << Totals[i].first;
     }
 
     // A contact with the marks and locators the contests count.
@@ -172,4 +184,51 @@ TEST_F(KeptTotals, FollowEveryChangeOfTheLog)
     ExpectKeptAsCounted("a re-score");
     Log(wxT("VK5AA"), wxT(" 20 m "), wxT("CW "));
     ExpectKeptAsCounted("Log QSO after a re-score");
+}
+
+// A pass that rewrites the log without its triggers (an import) drops the
+// kept groupings without counting them again.  A read handed the guard (the
+// logging window's paint) then never counts the whole log on its thread: it
+// reads the groups as they were before the drop, and the count made aside
+// once taken is what a count of the log gives.
+TEST_F(KeptTotals, AfterADropAReadHandedTheGuardLeavesTheCountAside)
+{
+    ForgetLogTotalsAhead();
+    At(wxT("2026-08-15 03:01:00"));
+    Log(wxT("VK3ABC"), wxT(" 20 m "), wxT("SSB"));
+    Log(wxT("VK4XY"), wxT(" 20 m "), wxT("CW "));
+    Log(wxT("W1AW"), wxT(" 40 m "), wxT("DIG"));
+    Mark("VK3ABC", "VIC", "VK", "QF22");
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        LastKnownKeptGroups lastKnown;
+        ContestDbUse use;
+        for (const auto& [name, totals] : Totals)
+            texts.push_back(totals(use.db(), &lastKnown));
+        return texts;
+    };
+    const std::vector<std::string> beforeDrop = shown();
+    {
+        ContestDbUse use;
+        use.db().Begin();
+        DropLogTotals(use.db());
+        use.db().ExecuteUpdate(
+            "INSERT INTO contLog (sql_zDTime, sql_Band, sql_Mode, sql_callSign, sql_homeSign, sql_Status, "
+            "sql_Points, sql_nPref, sql_ALctr) VALUES ('2026-08-15 03:02:00', ' 20 m ', 'CW ', 'VK6QQ', 'VK6QQ', "
+            "' ', '2', 'WA', 'OF78');");
+        use.db().Commit();
+    }
+    const std::int64_t wholeCounts = KeptGroupingsCountedWhole();
+    const std::vector<std::string> meanwhile = shown();
+    EXPECT_EQ(KeptGroupingsCountedWhole(), wholeCounts) << "a count of the whole log on the reading thread";
+    for (std::size_t i = 0; i < meanwhile.size(); ++i)
+        EXPECT_EQ(meanwhile[i], beforeDrop[i]) << Totals[i].first << ": the groups as before the drop";
+    WaitForKeptGroupsCountedAside();
+    const std::vector<std::string> counted = shown();
+    EXPECT_EQ(KeptGroupingsCountedWhole(), wholeCounts) << "a count of the whole log on the reading thread";
+    EXPECT_NE(counted, beforeDrop) << "the contact imported";
+    MarkLogTotalsStale();
+    ContestDbUse use;
+    for (std::size_t i = 0; i < counted.size(); ++i)
+        EXPECT_EQ(counted[i], Totals[i].second(use.db(), nullptr)) << Totals[i].first << ": as a count of the log";
 }
