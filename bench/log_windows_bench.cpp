@@ -210,9 +210,10 @@ void RunLog(int contacts)
     const Stats reading = Measure(runs, readOnly);
     const Stats collecting = Measure(runs, collectOnly);
 
-    // The read after another station's contact: one contact added (or
-    // edited) through a connection of its own, then the windows' read of
-    // what changed.  Only the read is timed.
+    // The read after another station's contact: one contact added (at a
+    // time after every other, as in a contest under way) or one edited,
+    // through a connection of its own, then the windows' read of what
+    // changed.  Only the read is timed.
     LogRefreshRequest everyWindow = refreshRequest;
     everyWindow.stat = true;
     everyWindow.statContest = contest;
@@ -228,7 +229,7 @@ void RunLog(int contacts)
     int added = 0;
     auto addContact = [&]() {
         ContactRow r;
-        r.zDTime = wxString::Format(wxT("2024-08-18 07:59:%02d"), added % 60);
+        r.zDTime = wxString::Format(wxT("2024-08-18 08:%02d:%02d"), added / 60 % 60, added % 60);  // after every other
         r.Band = wxT(" 20 m ");
         r.iBand = wxT("14");
         r.Mode = wxT("SSB");
