@@ -194,6 +194,21 @@ std::size_t FollowStatRows(const LogSnapshot& log, const RowChanges& changes, st
 {
     const StatFields fields = StatFieldsOf(log);
     std::vector<std::uint32_t> order = FollowOrder(at, changes, *log.rows, {fields[0]}, EveryRow);
+    // The common case, rows added after all the others: those kept stay
+    // where they are and the fresh ones go after them.
+    const bool keptInPlace = order.size() >= rows.size() && [&] {
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (order[k] != changes.movedTo[at[k]])
+                return false;
+        return true;
+    }();
+    if (keptInPlace) {
+        const std::size_t kept = rows.size();
+        for (std::size_t k = kept; k < order.size(); ++k)
+            rows.push_back(StatRowAt(log, fields, order[k]));
+        at = std::move(order);
+        return kept;
+    }
     std::vector<StatRow> followed;
     followed.reserve(order.size());
     std::size_t old = 0;
