@@ -210,9 +210,10 @@ void RunLog(int contacts)
     const Stats reading = Measure(runs, readOnly);
     const Stats collecting = Measure(runs, collectOnly);
 
-    // The read after another station's contact: one contact added (or
-    // edited) through a connection of its own, then the windows' read of
-    // what changed.  Only the read is timed.
+    // The read after another station's contact: one contact added (at a
+    // time after every other, as in a contest under way) or one edited,
+    // through a connection of its own, then the windows' read of what
+    // changed.  Only the read is timed.
     LogRefreshRequest everyWindow = refreshRequest;
     everyWindow.stat = true;
     everyWindow.statContest = contest;
@@ -228,7 +229,7 @@ void RunLog(int contacts)
     int added = 0;
     auto addContact = [&]() {
         ContactRow r;
-        r.zDTime = wxString::Format(wxT("2024-08-18 07:59:%02d"), added % 60);
+        r.zDTime = wxString::Format(wxT("2024-08-18 08:%02d:%02d"), added / 60 % 60, added % 60);  // after every other
         r.Band = wxT(" 20 m ");
         r.iBand = wxT("14");
         r.Mode = wxT("SSB");
@@ -253,23 +254,36 @@ void RunLog(int contacts)
     bool followed = true;
     // `anew`: the models made anew from every row kept, as when nothing of
     // them is kept (the rows changed are read all the same).
-    auto changedRead = [&](const std::function<void()>& change, bool anew) {
+    auto changedReadOf = [&](const LogRefreshRequest& windows, KeptLog& keptFor, const std::function<void()>& change,
+                             bool anew) {
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i) {
             change();
             if (anew)
-                kept.models = KeptModels{};
+                keptFor.models = KeptModels{};
             const auto t0 = std::chrono::steady_clock::now();
-            const LogRefreshModels models = ReadLogRefresh(path, file, everyWindow, kept);
+            const LogRefreshModels models = ReadLogRefresh(path, file, windows, keptFor);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-            followed = followed && !kept.lastReadWhole && (anew || kept.modelsFollowed);
+            followed = followed && !keptFor.lastReadWhole && (anew || keptFor.modelsFollowed);
         }
         std::sort(ms.begin(), ms.end());
         return Stats{ms[ms.size() / 2], ms.back()};
     };
+    auto changedRead = [&](const std::function<void()>& change, bool anew) {
+        return changedReadOf(everyWindow, kept, change, anew);
+    };
     const Stats afterAdd = changedRead(addContact, false);
     const Stats afterEdit = changedRead(editContact, false);
     const Stats anewAfterAdd = changedRead(addContact, true);
+    // The Statistics window alone: its rows and bins.
+    LogRefreshRequest statWindow;
+    statWindow.stat = true;
+    statWindow.statContest = contest;
+    statWindow.statBand = wxT("All");
+    KeptLog statKept;
+    (void)ReadLogRefresh(path, file, statWindow, statKept);
+    const Stats statAfterAdd = changedReadOf(statWindow, statKept, addContact, false);
+    const Stats statAnewAfterAdd = changedReadOf(statWindow, statKept, addContact, true);
     wxSQLite3Statement oneRow = bare.PrepareStatement("SELECT * FROM contLog WHERE sql_rowId = ?;");
     const Stats bareRow = Measure(runs, [&] {
         oneRow.Bind(1, contacts / 2);
@@ -297,7 +311,9 @@ void RunLog(int contacts)
                 quon.median < 200.0 ? "met" : "NOT met");
     for (const auto& [label, figure] : {std::pair{"read after another station's contact (added)", afterAdd},
                                         std::pair{"read after another station's contact (edited)", afterEdit},
-                                        std::pair{"  the same (added) with the models made anew", anewAfterAdd}})
+                                        std::pair{"  the same (added) with the models made anew", anewAfterAdd},
+                                        std::pair{"  the same (added), the Statistics window alone", statAfterAdd},
+                                        std::pair{"  the same, Statistics alone, bins made anew", statAnewAfterAdd}})
         std::printf("%-52s median %8.1f ms  worst %8.1f ms\n", label, figure.median, figure.worst);
     std::printf("%-52s median %8.3f ms  worst %8.3f ms\n", "bare SELECT * of one row by sql_rowId", bareRow.median,
                 bareRow.worst);

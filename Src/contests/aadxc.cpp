@@ -213,7 +213,7 @@ ContestDescriptor BuildAllAsianDx()
     d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::AsiaSide;
-    d.logWindows.statHours = StatWWHours;
+    d.logWindows.statCollector = StatWWCollector;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "AADX-";
     d.submission = {"AADXCW", "AADXPH", SubmitDialogKind::Email};

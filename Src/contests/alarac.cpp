@@ -559,11 +559,11 @@ std::vector<SummaryLine> AlSummary(const AlCounts& counts, const wxString& curre
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatALHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatALCollector(const wxString& choice)
 {
-    CollectContestHours(bins, choice, AlSourceName, StatScoring::Points,
-                        [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 0); });
-    bins.SetPeriod(6, 0, 0, 30);
+    return CountedHoursCollector(
+        choice, StatScoring::Points, [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 0); },
+        ChartPeriod{6, 0, 0, 30});
 }
 
 // ---------------------------------------------------------------------------
@@ -701,7 +701,7 @@ ContestDescriptor BuildAlara()
     d.submission = {"ALARA", "ALARA", SubmitDialogKind::Email};
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesFive);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatALHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatALCollector>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = AlFirstGridGroupings;

@@ -22,6 +22,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@
 struct ContestDescriptor;
 
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -230,7 +231,7 @@ std::vector<SummaryLine> AlSummary(const AlCounts& counts, const wxString& curre
 
 // The hourly bins (StatCanvas::StatALHours): points summed, band "All" or a
 // label, period 6, 0, 0, 30.
-void StatALHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatALCollector(const wxString& choice);
 
 // The re-score case: marks "I" (OM rule, received exchange) and "D" and
 // writes the points of the counting contacts.

@@ -337,7 +337,7 @@ ContestDescriptor BuildArrl10()
     d.name = "ARRL 10-Meter";
     d.about = {"ARRL 10-Meter", AboutList::Supported, 408};
     d.times = "00:00, 48h";
-    d.logWindows.statHours = StatARHours;
+    d.logWindows.statCollector = StatARCollector;
     d.sendsSerials = true;
     d.serialSide = StationSide::ArrlHome;
     d.cabrillo.name = "ARRL-10";

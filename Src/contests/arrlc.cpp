@@ -460,7 +460,7 @@ ContestDescriptor BuildArrlDx()
     d.locationRow = LocationRow::ArrlSide;
     d.times = "00:00, 48h";
     d.review.layoutSide = ReviewSide::ArrlSide;
-    d.logWindows.statHours = StatARHours;
+    d.logWindows.statCollector = StatARCollector;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrillo.name = "ARRL-DX-";
     d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};

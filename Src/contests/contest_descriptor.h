@@ -16,12 +16,13 @@
 #include "contests/contest_kinds.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct ScanTable;
 struct ScanContext;
 struct DxRules;
-struct StatBins;
+class StatCollector;
 class wxString;
 struct DxParams;
 struct DxBandTotals;
@@ -375,9 +376,9 @@ struct LogWindowFacts {
     // The list's marking checks the activated locator.
     bool workedMarkChecksLocator = false;
 
-    // --- The statistics window: fills the hour bins of the chosen band or
-    // mode (null: none; the bins stay empty).
-    void (*statHours)(StatBins& bins, const wxString& choice, int contest) = nullptr;
+    // --- The statistics window: the collector of the hour bins of the
+    // chosen band or mode (null: none; the bins stay empty).
+    std::unique_ptr<StatCollector> (*statCollector)(const wxString& choice, int contest) = nullptr;
     // The band choice the window offers.
     StatPanelKind statPanel = StatPanelKind::Hf;
     StatHeading statHeading = StatHeading::Multipliers;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contests/contest_descriptor.h"
+#include "contests/stat_bins.h"
 #include "scoring/scans.h"
 
 #include <initializer_list>
@@ -13,11 +14,12 @@ inline constexpr unsigned DxScanFields = FieldCallSign | FieldHomeSign | FieldBa
                                          FieldCountry | FieldContnt | FieldNmbRcvd | FieldRptRcvd;
 inline constexpr unsigned CallBandModeTime = FieldCallSign | FieldBand | FieldMode | FieldZDTime;
 
-// The hour bins of a contest whose collector needs no contest number.
-template <void (*Collect)(StatBins&, const wxString&)>
-void StatHoursOf(StatBins& bins, const wxString& choice, int)
+// The statistics collector of a contest whose collector needs no contest
+// number.
+template <std::unique_ptr<StatCollector> (*Make)(const wxString& choice)>
+std::unique_ptr<StatCollector> StatCollectorOf(const wxString& choice, int)
 {
-    Collect(bins, choice);
+    return Make(choice);
 }
 
 // Sets the entries of a column list, leaving the rest null.

@@ -39,7 +39,7 @@ ContestDescriptor CqContest(int number, const char* tag, const DxRules& (*rules)
                             int (*multipliers)(const DxBandTotals&))
 {
     ContestDescriptor d = TwoWeekendDx(number, tag, rules, params, multipliers);
-    d.logWindows.statHours = StatWWHours;
+    d.logWindows.statCollector = StatWWCollector;
     d.cabrillo.powerRule = CabrilloPowerRule::ChosenWhenSingleOrOneTx;
     d.cabrillo.transmitterRule = CabrilloTransmitterRule::ByCategory;
     d.cabrillo.rookieOverlay = "ROOKIE";

@@ -1001,22 +1001,37 @@ void ScanDxMults(ScanTable& table, const ScanContext& context, const DxRules& ru
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatWWHours(StatBins& bins, const wxString& choice, int contest)
+std::unique_ptr<StatCollector> StatWWCollector(const wxString& choice, int contest)
 {
-    StatDxHours(bins, choice, "cqwwc", 0, contest == 21 ? 24 : 48);
+    return StatDxCollector(choice, 0, contest == 21 ? 24 : 48);
 }
 
-void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst, int activeLast)
+std::unique_ptr<StatCollector> StatDxCollector(const wxString& choice, int activeFirst, int activeLast)
 {
-    CollectContestHours(bins, choice, sourceName, StatScoring::Multipliers, HfBandChoicePasses);
-    bins.SetPeriod(activeFirst, 0, 0, activeLast);
+    return CountedHoursCollector(choice, StatScoring::Multipliers, HfBandChoicePasses,
+                                 ChartPeriod{activeFirst, 0, 0, activeLast});
 }
 
-void StatARHours(StatBins& bins, const wxString& choice, int contest)
+namespace {
+
+// The band's new keys of contest 14 follow the side of the station's
+// country, as the configuration had it when the collector was made.
+class ArStatCollector : public BinsCollector {
+public:
+    ArStatCollector(CollectorRules rules, const wxString& choice, const ChartPeriod& period, bool wveSide)
+        : BinsCollector(std::move(rules), choice, period), wveSide_(wveSide)
+    {
+    }
+    bool StillHolds() const override { return (Config().cf_ArrlSide != 0) == wveSide_; }
+
+private:
+    bool wveSide_;
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatARCollector(const wxString& choice, int contest)
 {
-    bins.ZeroHours();
-    const char* source = contest == 16 ? "iaruc" : contest == 15 ? "ar10c" : "arrlc";
-    const std::vector<StatRow> rows = ReadContestStatRows(source);
     const bool wveSide = Config().cf_ArrlSide != 0;
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
@@ -1032,17 +1047,10 @@ void StatARHours(StatBins& bins, const wxString& choice, int contest)
             return pref + ctry;
         return wveSide ? ctry : pref;
     };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
-    if (contest == 16)
-        bins.SetPeriod(12, 0, 0, 36);
-    else
-        bins.SetPeriod(0, 0, 0, 48);
+    const ChartPeriod period = contest == 16 ? ChartPeriod{12, 0, 0, 36} : ChartPeriod{0, 0, 0, 48};
+    return std::make_unique<ArStatCollector>(std::move(rules), choice, period, wveSide);
 }
 
-void StatJAHours(StatBins& bins, const wxString& choice)
-{
-    StatDxHours(bins, choice, "jidxc", 7, 37);
-}
+std::unique_ptr<StatCollector> StatJACollector(const wxString& choice) { return StatDxCollector(choice, 7, 37); }
 
 std::vector<KeptGrouping> DxFirstGridGroupings() { return {BandTotalsGrouping, GridBandsGrouping()}; }

@@ -23,8 +23,8 @@
 //   ScanDxCase           the re-score walk (own call, country fill, rule,
 //                        repeats) of the contests of the DX default case
 //   ScanDxMults          the multiplier pass on the pass's rows in memory
-//   StatWWHours          the hourly statistics of contests 12, 13, 20, 21
-//   StatARHours          the hourly statistics of contests 14, 15, 16
+//   StatWWCollector      the hourly statistics of contests 12, 13, 20, 21
+//   StatARCollector      the hourly statistics of contests 14, 15, 16
 //
 // Counted contacts carry an empty status live and a single blank after a
 // re-score; a contact that brings no key carries an empty key live and after
@@ -35,6 +35,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,7 @@
 #include <vector>
 
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -404,20 +405,18 @@ bool DxModeChosen(const wxString& modeSelection, std::string_view mode);
 // The hourly bins of contests 12, 13, 20 and 21: counted contacts on the
 // HF bands of the choice, new keys per hour, the running scores (keys x
 // points); period 0, 0, 0, 48 (24 for contest 21).
-void StatWWHours(StatBins& bins, const wxString& choice, int contest);
+std::unique_ptr<StatCollector> StatWWCollector(const wxString& choice, int contest);
 
 // The hourly bins of contests 14, 15 and 16: counted contacts on the HF
 // bands of the choice; the running all-band score counts both key columns,
 // the chosen band's new keys those of the contest (16: sql_nPref; 15: both;
 // 14: sql_nCtry on the W/VE side, sql_nPref on the DX side); period 12 to
 // 36 hours for contest 16, else 0 to 48.
-void StatARHours(StatBins& bins, const wxString& choice, int contest);
+std::unique_ptr<StatCollector> StatARCollector(const wxString& choice, int contest);
 
-// The same bins for any DX contest: the rows read under `sourceName`, the
-// period of the contest.
-void StatDxHours(StatBins& bins, const wxString& choice, const char* sourceName, int activeFirst,
-                 int activeLast);
+// The same bins for any DX contest, with the period of the contest.
+std::unique_ptr<StatCollector> StatDxCollector(const wxString& choice, int activeFirst, int activeLast);
 
-// The hourly bins of contest 17, as those of StatWWHours; period 7, 0, 0,
+// The hourly bins of contest 17, as those of StatWWCollector; period 7, 0, 0,
 // 37 (Saturday 07:00 to Sunday 13:00 UTC).
-void StatJAHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatJACollector(const wxString& choice);

@@ -177,7 +177,7 @@ ContestDescriptor BuildIaruHf()
     d.about = {"IARU  HF", AboutList::Supported, 438};
     d.times = "12:00, 24h";
     d.entry.modeStep = ModeStepRule::Refresh;
-    d.logWindows.statHours = StatARHours;
+    d.logWindows.statCollector = StatARCollector;
     d.cabrillo.name = "IARU-HF";
     d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = IaScore;

@@ -174,7 +174,7 @@ ContestDescriptor BuildJapanDx()
     d.locationRow = LocationRow::HostStation;
     d.times = "07:00, 30h";
     d.review.layoutSide = ReviewSide::HostStation;
-    d.logWindows.statHours = StatHoursOf<StatJAHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatJACollector>;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "JIDX-";
     d.submission = {"JIDX", "JIDX", SubmitDialogKind::WebPage};

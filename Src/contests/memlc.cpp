@@ -464,24 +464,20 @@ MeGridModel MeGrid(const MeGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatMEHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatMECollector(const wxString& choice)
 {
-    bins.ZeroHours();
-    std::vector<StatRow> rows = ReadContestStatRows(MeSourceName);
-    // Contacts outside the South Pacific count like the others.
-    for (StatRow& row : rows)
-        if (MeMarkOfStatus(wxString::FromUTF8(row.status)) == MeMark::OutsidePacific)
-            row.status.clear();
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
+    // Contacts outside the South Pacific count like the others.
+    rules.alsoCounts = [](const StatRow& row) {
+        return MeMarkOfStatus(wxString::FromUTF8(row.status)) == MeMark::OutsidePacific;
+    };
     rules.scoring = StatScoring::Multipliers;
     rules.newMultipliers = [](const StatRow& row) {
         return Trimmed(wxString::FromUTF8(row.nPref)).empty() ? 0 : 1;
     };
     rules.passes = HfBandChoicePasses;
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
-    bins.SetPeriod(8, 11, 32, 35);
+    return std::make_unique<BinsCollector>(std::move(rules), choice, ChartPeriod{8, 11, 32, 35});
 }
 
 // ---------------------------------------------------------------------------
@@ -612,7 +608,7 @@ ContestDescriptor BuildNzartMemorial()
     d.pageChoosesCategory = true;
     d.times = "08:00, 27h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
-    d.logWindows.statHours = StatHoursOf<StatMEHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatMECollector>;
     d.cabrillo.name = "MEMORIAL";
     d.cabrillo.earlierName = "Memorial";
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return MeScore(db).Score(); };

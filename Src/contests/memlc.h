@@ -30,6 +30,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -220,7 +221,7 @@ GridCell MeGridCell(const LoggedContact& contact, const TextWidth& width);
 // The hourly bins (StatCanvas::StatMEHours): counted contacts (a blank
 // status or "S"), new multipliers per hour, the running score; only the six
 // HF bands count for the chosen band; period 8, 11, 32, 35.
-void StatMEHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatMECollector(const wxString& choice);
 
 // The re-score case: marks "C", "I", "D" and "S", writes the points and the
 // multiplier keys of the counted contacts.

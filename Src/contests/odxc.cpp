@@ -114,7 +114,7 @@ const DxGridRules& OdGridRules()
     return rules;
 }
 
-void StatODHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, OdSourceName, 6, 30); }
+std::unique_ptr<StatCollector> StatODCollector(const wxString& choice) { return StatDxCollector(choice, 6, 30); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
@@ -131,7 +131,7 @@ ContestDescriptor BuildOceaniaDx()
     d.pageChoosesCategory = true;
     d.categoryOpenWithContacts = true;
     d.times = "06:00, 24h";
-    d.logWindows.statHours = StatHoursOf<StatODHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatODCollector>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.cabrillo.name = "OCEANIA-DX-";

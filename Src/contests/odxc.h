@@ -11,11 +11,13 @@
 // counts once per band.  The score is prefixes x points.
 #pragma once
 
+#include <memory>
+
 #include "contests/cqwpxc.h"
 
 struct ContestDescriptor;
 
-struct StatBins;
+class StatCollector;
 
 inline constexpr int OdContestNumber = 10;
 inline constexpr const char* OdSourceName = "odxc";
@@ -55,7 +57,7 @@ std::vector<SummaryLine> OdSummary(const DxTotals& totals, const wxString& band,
 
 // The hourly bins: counted contacts, new prefixes, the running scores;
 // Saturday 06:00 to Sunday 06:00.
-void StatODHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatODCollector(const wxString& choice);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& OceaniaDxDescriptor();

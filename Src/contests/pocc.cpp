@@ -281,42 +281,65 @@ LocatorGridModel PoGrid(const PoGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatPOHours(StatBins& bins, const wxString& choice)
-{
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(PoSourceName);
-    int firstBin = 0;
-    if (!rows.empty()) {
-        const auto t0 = ContactMinute(wxString::FromUTF8(rows.front().zDTime));
-        firstBin = std::max(0, HourBinOf(rows.front().zDTime));
-        std::int64_t runTotal = 0, runPoints = 0;
-        for (const StatRow& row : rows) {
-            if (!Trimmed(wxString::FromUTF8(row.status)).empty())
-                continue;
-            const auto t = ContactMinute(wxString::FromUTF8(row.zDTime));
-            if (!t || !t0)
-                continue;
-            const std::int64_t bin = firstBin + FloorDiv(*t - *t0, 60);
-            if (bin < 0 || bin >= StatBinCount)
-                continue;
-            ChartBin& b = bins.hours[bin];
-            runTotal += row.points;
-            b.runTotal = static_cast<std::int32_t>(runTotal);
-            if (choice != wxT("All") && wxString::FromUTF8(row.band) != choice)
-                continue;
-            b.qsos += 1;
-            b.points += row.points;
-            runPoints += row.points;
-            b.runPoints = static_cast<std::int32_t>(runPoints);
+namespace {
+
+// The bins count from the hour of the first contact; sql_Points holds
+// hundredths of a point.
+class PoStatCollector : public StatCollector {
+public:
+    explicit PoStatCollector(const wxString& choice) : choice_(choice) { bins_.ZeroHours(); }
+
+    void Step(const StatRow& row) override
+    {
+        if (!started_) {
+            started_ = true;
+            t0_ = ContactMinute(wxString::FromUTF8(row.zDTime));
+            firstBin_ = std::max(0, HourBinOf(row.zDTime));
         }
+        if (!Trimmed(wxString::FromUTF8(row.status)).empty())
+            return;
+        const auto t = ContactMinute(wxString::FromUTF8(row.zDTime));
+        if (!t || !t0_)
+            return;
+        const std::int64_t bin = firstBin_ + FloorDiv(*t - *t0_, 60);
+        if (bin < 0 || bin >= StatBinCount)
+            return;
+        ChartBin& b = bins_.hours[bin];
+        runTotal_ += row.points;
+        b.runTotal = static_cast<std::int32_t>(runTotal_);
+        if (choice_ != wxT("All") && wxString::FromUTF8(row.band) != choice_)
+            return;
+        b.qsos += 1;
+        b.points += row.points;
+        runPoints_ += row.points;
+        b.runPoints = static_cast<std::int32_t>(runPoints_);
+    }
+
+    void Finish(StatBins& bins) const override
+    {
+        bins = bins_;
         for (ChartBin& b : bins.hours) {
             b.points /= 100;
             b.runPoints /= 100;
             b.runTotal /= 100;
         }
+        bins.SetPeriod(firstBin_, 0, 0, firstBin_ + 8);
     }
-    StoreStatBand(choice);
-    bins.SetPeriod(firstBin, 0, 0, firstBin + 8);
+
+private:
+    wxString choice_;
+    StatBins bins_;
+    bool started_ = false;
+    std::optional<std::int64_t> t0_;
+    int firstBin_ = 0;
+    std::int64_t runTotal_ = 0, runPoints_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatPOCollector(const wxString& choice)
+{
+    return std::make_unique<PoStatCollector>(choice);
 }
 
 // ---------------------------------------------------------------------------
@@ -415,7 +438,7 @@ ContestDescriptor BuildPortableChallenge()
     d.times = "00:00, 48h";
     d.entryBoxes = Boxes(BandsHF5, nullptr, ModesCwSsbDig);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatPOHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatPOCollector>;
     d.referenceDb = ReferenceDbRefresh::CountryDb;
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(PoContestNumber); };

@@ -14,6 +14,7 @@
 #include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -95,7 +96,7 @@ LocatorGridModel PoGrid(const PoGridInput& input);
 std::int64_t PoLogPoints(wxSQLite3Database& db, LastKnownKeptGroups* lastKnown = nullptr);
 
 // Hourly bins from the hour of the first contact, in whole points.
-void StatPOHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatPOCollector(const wxString& choice);
 void ScanPoCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).

@@ -280,11 +280,18 @@ QhGridModel QhGrid(const QhGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics and re-score.
 
-void StatQHHours(StatBins& bins, const wxString& choice)
-{
-    (void)bins;
-    (void)choice;
-}
+namespace {
+
+// Walks nothing and leaves the bins as they are.
+class NoChartCollector : public StatCollector {
+public:
+    void Step(const StatRow&) override {}
+    void Finish(StatBins&) const override {}
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatQHCollector(const wxString&) { return std::make_unique<NoChartCollector>(); }
 
 void ScanQhCase(ScanTable& table, const ScanContext& context)
 {
@@ -361,7 +368,7 @@ ContestDescriptor BuildQrpHours()
     d.about = {"QRP Hours", AboutList::Supported, 323};
     d.times = "28:00, 2h";
     d.entryBoxes = Boxes(Bands80To40, nullptr, ModesCwSsbDig);
-    d.logWindows.statHours = StatHoursOf<StatQHHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatQHCollector>;
     d.cabrillo.name = "QRPHOURS";
     d.submission = {"QRPH", "QRPH", SubmitDialogKind::Email};
     d.cabrillo.claimedScore = QhScore;

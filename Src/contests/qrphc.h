@@ -16,6 +16,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -138,8 +139,8 @@ wxString QhScoreText(std::int64_t score);
 // ---------------------------------------------------------------------------
 // Statistics and re-score.
 
-// QRP Hours has no hourly chart: the bins stay as they are.
-void StatQHHours(StatBins& bins, const wxString& choice);
+// QRP Hours has no hourly chart: its collector leaves the bins as they are.
+std::unique_ptr<StatCollector> StatQHCollector(const wxString& choice);
 
 void ScanQhCase(ScanTable& table, const ScanContext& context);
 

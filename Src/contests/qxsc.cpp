@@ -277,10 +277,9 @@ QxGridModel QxGrid(const QxGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatQXHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatQXCollector(const wxString& choice)
 {
-    CollectContestHours(bins, choice, QxSourceName, StatScoring::Points, HfBandChoicePasses);
-    bins.SetPeriod(10, 0, 0, 12);
+    return CountedHoursCollector(choice, StatScoring::Points, HfBandChoicePasses, ChartPeriod{10, 0, 0, 12});
 }
 
 // ---------------------------------------------------------------------------
@@ -357,7 +356,7 @@ ContestDescriptor BuildSprint()
     d.times = "10:00,106m";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatQXHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatQXCollector>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = QxFirstGridGroupings;

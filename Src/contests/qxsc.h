@@ -17,6 +17,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@
 struct ContestDescriptor;
 
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -146,7 +147,7 @@ GridCell QxGridCell(const LoggedContact& contact, const TextWidth& width);
 
 // The hourly bins (StatCanvas::StatQXHours): points summed, the band choice
 // "All" or a label (only the six HF bands count), period 10, 0, 0, 12.
-void StatQXHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatQXCollector(const wxString& choice);
 
 // The re-score case: marks "I" and "D" and writes the points of the
 // counting contacts.

@@ -507,12 +507,12 @@ wxString RdScoreText(int qsos, std::int64_t points)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatRDHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatRDCollector(const wxString& choice)
 {
-    CollectContestHours(bins, choice, RdSourceName, StatScoring::Points, [](const wxString& band, const wxString& c) {
-        return BandChoicePasses(band, c, RdSummaryBands);
-    });
-    bins.SetPeriod(3, 0, 0, 27);
+    return CountedHoursCollector(
+        choice, StatScoring::Points,
+        [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, RdSummaryBands); },
+        ChartPeriod{3, 0, 0, 27});
 }
 
 // ---------------------------------------------------------------------------
@@ -643,7 +643,7 @@ ContestDescriptor BuildRemembranceDay()
     d.pageChoosesCategory = true;
     d.times = "03:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
-    d.logWindows.statHours = StatHoursOf<StatRDHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatRDCollector>;
     d.cabrillo.name = "WIA-REMEMBRANCE";
     d.submission = {"RDC", "RDC", SubmitDialogKind::Society};
     d.cabrillo.claimedScore = RdScore;

@@ -16,6 +16,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -24,7 +25,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -199,7 +200,7 @@ wxString RdScoreText(int qsos, std::int64_t points);
 
 // The hourly bins (StatCanvas::StatRDHours): points summed, band choice
 // "All", "HF", "VHF+" or a label, period 3, 0, 0, 27.
-void StatRDHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatRDCollector(const wxString& choice);
 
 // The re-score case: marks "I" and "D" and writes the points of the
 // selected rows of the table.

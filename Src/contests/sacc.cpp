@@ -91,7 +91,7 @@ const DxGridRules& SaGridRules()
     return rules;
 }
 
-void StatSAHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, SaSourceName, 12, 36); }
+std::unique_ptr<StatCollector> StatSACollector(const wxString& choice) { return StatDxCollector(choice, 12, 36); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
@@ -109,7 +109,7 @@ ContestDescriptor BuildScandinavian()
     d.edit.lookup = EditLookup::None;
     d.edit.dxExchange = EditDxExchange::Serial;
     d.edit.dxBands = EditDxBands::From80;
-    d.logWindows.statHours = StatHoursOf<StatSAHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatSACollector>;
     d.sendsSerials = true;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "SAC-";

@@ -12,11 +12,13 @@
 // The score is call areas x points.
 #pragma once
 
+#include <memory>
+
 #include "contests/cqwpxc.h"
 
 struct ContestDescriptor;
 
-struct StatBins;
+class StatCollector;
 
 inline constexpr int SaContestNumber = 22;
 inline constexpr const char* SaSourceName = "sacc";
@@ -58,7 +60,7 @@ std::vector<SummaryLine> SaSummary(const DxTotals& totals, const wxString& band,
 
 // The hourly bins: counted contacts, new call areas, the running scores;
 // hours 12 to 36 of the weekend.
-void StatSAHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatSACollector(const wxString& choice);
 
 // The contest's descriptor (contests/contest_descriptor.h).
 const ContestDescriptor& ScandinavianDescriptor();

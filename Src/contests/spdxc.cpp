@@ -515,7 +515,7 @@ std::int64_t SpScore(wxSQLite3Database& db)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatSPHours(StatBins& bins, const wxString& choice) { StatDxHours(bins, choice, SpSourceName, 15, 39); }
+std::unique_ptr<StatCollector> StatSPCollector(const wxString& choice) { return StatDxCollector(choice, 15, 39); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
@@ -542,7 +542,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.cabrillo.marksFollowCategory = true;
     d.edit.lookup = EditLookup::None;
     d.entry.modeStep = ModeStepRule::Refresh;
-    d.logWindows.statHours = StatHoursOf<StatSPHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatSPCollector>;
     d.sendsSerials = true;
     d.serialSide = StationSide::Polish;
     d.firstGridGroupings = SpFirstGridGroupings;

@@ -22,13 +22,14 @@
 #include "contests/contest_edit.h"
 #include "contests/dxlayer.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
 
 struct ContestDescriptor;
 
-struct StatBins;
+class StatCollector;
 class wxSQLite3Database;
 
 inline constexpr int SpContestNumber = 18;
@@ -158,7 +159,7 @@ std::int64_t SpScore(wxSQLite3Database& db);
 
 // The hourly bins: counted contacts, new countries and provinces, the
 // running scores; hours 15 to 39 of the weekend.
-void StatSPHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatSPCollector(const wxString& choice);
 
 // The kept groupings the first logging grid reads (counted ahead at the start).
 std::vector<KeptGrouping> SpFirstGridGroupings();

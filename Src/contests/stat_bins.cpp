@@ -87,25 +87,21 @@ StatRow MakeStatRow(std::string_view zDTime, std::string_view status, std::strin
 
 namespace {
 
-// The rows a collector on this thread reads instead of the shared
-// connection (CollectContestStatsFrom), null when it reads the connection.
-thread_local const std::vector<StatRow>* RowsReadAhead = nullptr;
-
-}  // namespace
-
-std::vector<StatRow> ReadContestStatRows(const char* sourceName)
+// The rows of the shared connection: none when the operator stops waiting
+// for another station's lock.
+std::vector<StatRow> ReadContestStatRows()
 {
-    if (RowsReadAhead)
-        return *RowsReadAhead;
     try {
         ContestDbUse use;
         return ReadStatRows(use.db());
     } catch (const ContestDbCancelled&) {
     } catch (const wxSQLite3Exception& e) {
-        ReportException(e, wxString::FromUTF8(sourceName), __LINE__);
+        ReportException(e, wxT("stat_bins"), __LINE__);
     }
     return {};
 }
+
+}  // namespace
 
 int HourBinOf(const std::string& zDTime)
 {
@@ -118,40 +114,69 @@ int HourBinOf(const std::string& zDTime)
 
 int HourBinOf(const wxString& zDTime) { return HourBinOf(std::string(zDTime.utf8_str())); }
 
+BinsCollector::BinsCollector(CollectorRules rules, const wxString& choice, const ChartPeriod& period)
+    : rules_(std::move(rules)), choice_(choice)
+{
+    bins_.ZeroHours();
+    bins_.period = period;
+}
+
+bool BinsCollector::Counts(const StatRow& row) const
+{
+    return RowCounts(row.status, rules_.counts) || (rules_.alsoCounts && rules_.alsoCounts(row));
+}
+
+void BinsCollector::Step(const StatRow& row)
+{
+    if (!Counts(row))
+        return;
+    const int bin = rules_.bin ? rules_.bin(row) : HourBinOf(row.zDTime);
+    if (bin < 0 || bin >= StatBinCount)
+        return;
+    StatHour& h = bins_.hours[bin];
+    const bool mults = rules_.scoring == StatScoring::Multipliers;
+    const int points = rules_.points ? rules_.points(row) : row.points;
+    const int newMults = mults ? (rules_.newMultipliers ? rules_.newMultipliers(row) : DefaultNewMultipliers(row)) : 0;
+    allPoints_ += points;
+    allMults_ += newMults;
+    h.runTotal = static_cast<std::int32_t>(mults ? allMults_ * allPoints_ : allPoints_);
+
+    auto known = bandPasses_.find(row.band);
+    if (known == bandPasses_.end()) {
+        const wxString band = wxString::FromUTF8(row.band);
+        const bool passes = rules_.passes ? rules_.passes(band, choice_) : BandChoicePasses(band, choice_, 0);
+        known = bandPasses_.emplace(row.band, passes).first;
+    }
+    if (!known->second)
+        return;
+    h.qsos += 1;
+    const int bandMults = mults && rules_.bandMultipliers ? rules_.bandMultipliers(row) : newMults;
+    h.points += mults ? bandMults : points;
+    selPoints_ += points;
+    selMults_ += bandMults;
+    h.runPoints = static_cast<std::int32_t>(mults ? selMults_ * selPoints_ : selPoints_);
+}
+
+void BinsCollector::Finish(StatBins& bins) const { bins = bins_; }
+
+std::unique_ptr<StatCollector> CountedHoursCollector(
+    const wxString& choice, StatScoring scoring, std::function<bool(const wxString& band, const wxString& choice)> passes,
+    const ChartPeriod& period)
+{
+    CollectorRules rules;
+    rules.counts = StatCountRule::TrimmedEmpty;
+    rules.scoring = scoring;
+    rules.passes = std::move(passes);
+    return std::make_unique<BinsCollector>(std::move(rules), choice, period);
+}
+
 void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const CollectorRules& rules,
                  StatBins& bins)
 {
-    bins.ZeroHours();
-    std::int64_t allPoints = 0, allMults = 0, selPoints = 0, selMults = 0;
-    const bool mults = rules.scoring == StatScoring::Multipliers;
-    std::unordered_map<std::string, bool> bandPasses;
-    for (const StatRow& row : rows) {
-        if (!RowCounts(row.status, rules.counts))
-            continue;
-        const int bin = rules.bin ? rules.bin(row) : HourBinOf(row.zDTime);
-        if (bin < 0 || bin >= StatBinCount)
-            continue;
-        StatHour& h = bins.hours[bin];
-        const int newMults = mults ? (rules.newMultipliers ? rules.newMultipliers(row) : DefaultNewMultipliers(row)) : 0;
-        allPoints += row.points;
-        allMults += newMults;
-        h.runTotal = static_cast<std::int32_t>(mults ? allMults * allPoints : allPoints);
-
-        auto known = bandPasses.find(row.band);
-        if (known == bandPasses.end()) {
-            const wxString band = wxString::FromUTF8(row.band);
-            const bool passes = rules.passes ? rules.passes(band, choice) : BandChoicePasses(band, choice, 0);
-            known = bandPasses.emplace(row.band, passes).first;
-        }
-        if (!known->second)
-            continue;
-        h.qsos += 1;
-        const int bandMults = mults && rules.bandMultipliers ? rules.bandMultipliers(row) : newMults;
-        h.points += mults ? bandMults : row.points;
-        selPoints += row.points;
-        selMults += bandMults;
-        h.runPoints = static_cast<std::int32_t>(mults ? selMults * selPoints : selPoints);
-    }
+    BinsCollector collector(rules, choice, bins.period);
+    for (const StatRow& row : rows)
+        collector.Step(row);
+    collector.Finish(bins);
 }
 
 bool HfBandChoicePasses(const wxString& band, const wxString& choice)
@@ -187,47 +212,61 @@ bool BandChoicePasses(const wxString& band, const wxString& choice, int countedB
 
 void StoreStatBand(const wxString& choice)
 {
-    if (RowsReadAhead)
-        return;  // off the main thread: the window stores the choice it shows
     if (Settings* settings = Shell().AppConfig)
         settings->Write(Key::StatBand, choice);
-}
-
-void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins)
-{
-    if (const auto collect = described.logWindows.statHours)
-        collect(bins, choice, described.number);
-    else
-        // Contests whose collector is not there (or that have none) show
-        // empty bins rather than whatever an earlier contest left.
-        bins.ZeroHours();
 }
 
 void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
                              StatBins& bins)
 {
-    const std::vector<StatRow>* const before = RowsReadAhead;
-    RowsReadAhead = &rows;
-    try {
-        CollectContestStats(described, choice, bins);
-    } catch (...) {
-        RowsReadAhead = before;
-        throw;
+    const auto make = described.logWindows.statCollector;
+    if (!make) {
+        // Contests whose collector is not there (or that have none) show
+        // empty bins rather than whatever an earlier contest left.
+        bins.ZeroHours();
+        return;
     }
-    RowsReadAhead = before;
+    const std::unique_ptr<StatCollector> collector = make(choice, described.number);
+    for (const StatRow& row : rows)
+        collector->Step(row);
+    collector->Finish(bins);
 }
 
-std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
-                                         StatScoring scoring,
-                                         std::function<bool(const wxString& band, const wxString& choice)> passes)
+void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins)
 {
-    bins.ZeroHours();
-    std::vector<StatRow> rows = ReadContestStatRows(sourceName);
-    CollectorRules rules;
-    rules.counts = StatCountRule::TrimmedEmpty;
-    rules.scoring = scoring;
-    rules.passes = std::move(passes);
-    CollectBins(rows, choice, rules, bins);
+    if (!described.logWindows.statCollector) {
+        bins.ZeroHours();
+        return;
+    }
+    CollectContestStatsFrom(ReadContestStatRows(), described, choice, bins);
     StoreStatBand(choice);
-    return rows;
+}
+
+void FollowedStatBins::Follow(const std::vector<StatRow>& rows, std::size_t unchanged,
+                              const ContestDescriptor& described, const wxString& choice, StatBins& bins)
+{
+    const auto make = described.logWindows.statCollector;
+    if (!make) {
+        collector_.reset();
+        bins.ZeroHours();
+        return;
+    }
+    const bool resumes = collector_ && contest_ == described.number && choice_ == choice && walked_ <= unchanged &&
+                         walked_ <= rows.size() && collector_->StillHolds();
+    if (!resumes) {
+        collector_ = make(choice, described.number);
+        contest_ = described.number;
+        choice_ = choice;
+        walked_ = 0;
+    }
+    resumedAt_ = walked_;
+    for (; walked_ < rows.size(); ++walked_)
+        collector_->Step(rows[walked_]);
+    collector_->Finish(bins);
+}
+
+void FollowedStatBins::KeepFirst(std::size_t unchanged)
+{
+    if (unchanged < walked_)
+        collector_.reset();
 }

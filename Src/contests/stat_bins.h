@@ -1,19 +1,22 @@
 // The hourly statistics bins and the collectors that fill them from contLog.
 //
-// Every contest's collector zeroes the 48 bins, walks the log in time order,
-// skips the contacts that do not count, puts each into its bin (as a rule the
-// UTC hour, plus 24 on a Sunday), keeps the running score over all bands
-// (runTotal) and, for the contacts on the chosen bands, the contacts, the
-// second bar and the running score of those bands (runPoints); then it stores
-// the band choice under "/Stat/band" and sets the contest period.  The chart
-// (windows/stat_chart.h) only reads the bins.
+// Every contest's collector starts from 48 empty bins, walks the log's rows in
+// time order, skips the contacts that do not count, puts each into its bin
+// (as a rule the UTC hour, plus 24 on a Sunday), keeps the running score over
+// all bands (runTotal) and, for the contacts on the chosen bands, the
+// contacts, the second bar and the running score of those bands (runPoints);
+// the bins come with the contest period.  A collector keeps what its walk
+// needs to go on, so that rows after those walked cost only themselves.  The
+// chart (windows/stat_chart.h) only reads the bins.
 #pragma once
 
 #include <wx/string.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class wxSQLite3Database;
@@ -68,11 +71,6 @@ inline constexpr const char* StatRowColumns[] = {"sql_zDTime", "sql_Status", "sq
 // The rows of contLog in time order (none when the table does not exist).
 std::vector<StatRow> ReadStatRows(wxSQLite3Database& db);
 
-// The same on the shared connection, for a contest's collector: none when
-// the operator stops waiting for another station's lock; a database error
-// goes to ReportException with the module's source name (the program ends).
-std::vector<StatRow> ReadContestStatRows(const char* sourceName);
-
 // Bin of a contact: its UTC hour, plus 24 when its date is a Sunday; -1 for
 // a time that cannot be read.
 int HourBinOf(const wxString& zDTime);
@@ -92,7 +90,11 @@ enum class StatScoring {
 
 struct CollectorRules {
     StatCountRule counts = StatCountRule::TrimmedEmpty;
+    // A row that counts all the same where `counts` says it does not.
+    std::function<bool(const StatRow&)> alsoCounts;
     StatScoring scoring = StatScoring::Points;
+    // The points of a row (by default sql_Points).
+    std::function<int(const StatRow&)> points;
     std::function<int(const StatRow&)> bin = [](const StatRow& row) { return HourBinOf(row.zDTime); };
     // Whether a row's band passes the band choice (asked once per distinct
     // band of a pass).
@@ -105,9 +107,49 @@ struct CollectorRules {
     std::function<int(const StatRow&)> bandMultipliers;
 };
 
-// The common collector walk over rows in time order (steps 1 and 3 to 7 of
-// every collector): zeroes the bins and fills them.  The period is left to
-// the caller.
+// A contest's collector: the rows of the log are handed to Step one at a
+// time in time order; Finish gives the bins of the rows stepped so far.
+class StatCollector {
+public:
+    virtual ~StatCollector() = default;
+    virtual void Step(const StatRow& row) = 0;
+    // The bins of the rows stepped so far, with the contest period.
+    virtual void Finish(StatBins& bins) const = 0;
+    // Whether what the collector took of the configuration when it was
+    // made still holds (a collector that took nothing: always).
+    virtual bool StillHolds() const { return true; }
+};
+
+// The common collector (steps 1 and 3 to 7 of every collector) by `rules`,
+// with a fixed period.
+class BinsCollector : public StatCollector {
+public:
+    BinsCollector(CollectorRules rules, const wxString& choice, const ChartPeriod& period);
+    void Step(const StatRow& row) override;
+    void Finish(StatBins& bins) const override;
+
+protected:
+    // Whether the row counts by the rules.
+    bool Counts(const StatRow& row) const;
+
+private:
+    CollectorRules rules_;
+    wxString choice_;
+    StatBins bins_;
+    std::int64_t allPoints_ = 0, allMults_ = 0, selPoints_ = 0, selMults_ = 0;
+    // Whether a band passes the choice, asked once per distinct band.
+    std::unordered_map<std::string, bool> bandPasses_;
+};
+
+// The common collector of the counted contacts (status empty once trailing
+// blanks are removed): `scoring` over the bands that `passes` lets through
+// for the choice.
+std::unique_ptr<StatCollector> CountedHoursCollector(
+    const wxString& choice, StatScoring scoring, std::function<bool(const wxString& band, const wxString& choice)> passes,
+    const ChartPeriod& period);
+
+// The common collector walk over rows in time order: zeroes the bins and
+// fills them.  The period is left as it is.
 void CollectBins(const std::vector<StatRow>& rows, const wxString& choice, const CollectorRules& rules,
                  StatBins& bins);
 
@@ -124,19 +166,37 @@ bool HfBandChoicePasses(const wxString& band, const wxString& choice);
 // Writes the band choice to "/Stat/band" (when settings are open).
 void StoreStatBand(const wxString& choice);
 
-// The collector of the contest described.  A contest without a
+// The bins of the contest described from `rows` (ReadStatRows of the log),
+// on any thread: reads nothing and stores nothing.  A contest without a
 // collector gets zero bins and keeps its period.
-void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins);
-
-// The same from `rows` (ReadStatRows of the log) read already, on any
-// thread: the collector reads nothing and stores no band choice.
 void CollectContestStatsFrom(const std::vector<StatRow>& rows, const ContestDescriptor& described, const wxString& choice,
                              StatBins& bins);
 
-// The hourly bins of the counted contacts (status empty once trailing
-// blanks are removed) read under `sourceName`: `scoring` over the bands that
-// `passes` lets through for the choice, and the choice kept for the next
-// time.  The period is left to the caller; returns the rows read.
-std::vector<StatRow> CollectContestHours(StatBins& bins, const wxString& choice, const char* sourceName,
-                                         StatScoring scoring,
-                                         std::function<bool(const wxString& band, const wxString& choice)> passes);
+// The same from the rows read on the shared connection (none when the
+// operator stops waiting for another station's lock; a database error ends
+// the program through ReportException), on the main thread; the choice is
+// then kept for the next time.
+void CollectContestStats(const ContestDescriptor& described, const wxString& choice, StatBins& bins);
+
+// The bins of a collector kept with the rows it walked, from one read of the
+// log to the next: where the rows walked are still the first ones, in their
+// places, and the contest, choice and configuration are those of the
+// collector, only the rows after them are walked.
+class FollowedStatBins {
+public:
+    // The bins of `rows` (time order), of which the first `unchanged` are
+    // those handed to the last call, unchanged and in the same order.
+    void Follow(const std::vector<StatRow>& rows, std::size_t unchanged, const ContestDescriptor& described,
+                const wxString& choice, StatBins& bins);
+    // Only the first `unchanged` of the rows handed to the last call are
+    // still the rows of the log: a walk past them starts anew next time.
+    void KeepFirst(std::size_t unchanged);
+    // The row the last call began its walk at: 0 when it walked every row.
+    std::size_t LastResumedAt() const { return resumedAt_; }
+
+private:
+    std::unique_ptr<StatCollector> collector_;
+    int contest_ = -1;
+    wxString choice_;
+    std::size_t walked_ = 0, resumedAt_ = 0;
+};

@@ -454,46 +454,64 @@ TtGridModel TtGrid(const TtGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatTTHours(StatBins& bins, const wxString& choice)
-{
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(TtSourceName);
-    // P: points of all bands; S: score of the finished blocks; Q and X:
-    // contacts and multipliers of the current block on the chosen bands.
-    std::int64_t allPoints = 0, finished = 0, qsos = 0, mults = 0;
-    std::optional<std::int64_t> lastBlock;
-    const bool all = choice == wxT("All");
-    for (const StatRow& row : rows) {
+namespace {
+
+class TtStatCollector : public StatCollector {
+public:
+    explicit TtStatCollector(const wxString& choice) : choice_(choice), all_(choice == wxT("All"))
+    {
+        bins_.ZeroHours();
+        bins_.SetPeriod(8, 0, 0, 14);
+    }
+
+    void Step(const StatRow& row) override
+    {
         if (!StatusBlank(wxString::FromUTF8(row.status)))
-            continue;
+            return;
         const auto minute = ContactMinute(row.zDTime.data(), row.zDTime.size());
         if (!minute)
-            continue;
+            return;
         int bin = static_cast<int>((*minute - FloorDiv(*minute, 1440) * 1440) / 60);
         if (bin == 0)
             bin = 24;
-        StatHour& h = bins.hours[bin];
-        allPoints += row.points;
-        h.runTotal = static_cast<std::int32_t>(allPoints);
+        StatHour& h = bins_.hours[bin];
+        allPoints_ += row.points;
+        h.runTotal = static_cast<std::int32_t>(allPoints_);
         const std::int64_t block = TtBlockOf(*minute);
-        if (!lastBlock || *lastBlock != block) {
-            finished += qsos * mults;
-            qsos = 0;
-            mults = 0;
-            lastBlock = block;
+        if (!lastBlock_ || *lastBlock_ != block) {
+            finished_ += qsos_ * mults_;
+            qsos_ = 0;
+            mults_ = 0;
+            lastBlock_ = block;
         }
-        if (!all && wxString::FromUTF8(row.band) != choice)
-            continue;
+        if (!all_ && wxString::FromUTF8(row.band) != choice_)
+            return;
         h.qsos += 1;
-        ++qsos;
+        ++qsos_;
         if (!Trimmed(wxString::FromUTF8(row.nPref)).empty()) {
             h.points += 1;
-            ++mults;
+            ++mults_;
         }
-        h.runPoints = static_cast<std::int32_t>(finished + qsos * mults);
+        h.runPoints = static_cast<std::int32_t>(finished_ + qsos_ * mults_);
     }
-    StoreStatBand(choice);
-    bins.SetPeriod(8, 0, 0, 14);
+
+    void Finish(StatBins& bins) const override { bins = bins_; }
+
+private:
+    wxString choice_;
+    bool all_;
+    StatBins bins_;
+    // P: points of all bands; S: score of the finished blocks; Q and X:
+    // contacts and multipliers of the current block on the chosen bands.
+    std::int64_t allPoints_ = 0, finished_ = 0, qsos_ = 0, mults_ = 0;
+    std::optional<std::int64_t> lastBlock_;
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatTTCollector(const wxString& choice)
+{
+    return std::make_unique<TtStatCollector>(choice);
 }
 
 // ---------------------------------------------------------------------------
@@ -624,7 +642,7 @@ ContestDescriptor BuildTransTasman()
     d.about = {"Trans Tasman Low Bands", AboutList::Supported, 263};
     d.times = "08:00,  6h";
     d.entryBoxes = Boxes(Bands160To40, nullptr, ModesCwSsbDig);
-    d.logWindows.statHours = StatHoursOf<StatTTHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatTTCollector>;
     d.cabrillo.name = "WIA-TRANS-TASMAN";
     d.submission = {"TTLB", "TTLB", SubmitDialogKind::Society};
     d.cabrillo.earlierName = "WIA-TRANS TASMAN";

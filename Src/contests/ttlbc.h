@@ -22,6 +22,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <map>
@@ -32,7 +33,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -194,7 +195,7 @@ std::vector<TtSummaryLine> TtSummary(const TtCounts& counts, const wxString& cur
 // The hourly bins (StatCanvas::StatTTHours): bin = UTC hour (0 counts as 24),
 // contacts and new multipliers of the chosen band, the running block score of
 // that band and the running points of all bands; period 8, 0, 0, 14.
-void StatTTHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatTTCollector(const wxString& choice);
 
 // The re-score case: marks "I" and "D", writes "1" and the multiplier keys.
 void ScanTtCase(ScanTable& table, const ScanContext& context);

@@ -569,14 +569,12 @@ VsGridModel VsGrid(VsGridInput input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatVSHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatVSCollector(const wxString& choice)
 {
-    std::vector<StatRow> rows = ReadContestStatRows(VsSourceName);
-    // Every counted contact is one contact of the running score.
-    for (StatRow& row : rows)
-        row.points = 1;
     CollectorRules rules;
     rules.counts = StatCountRule::LeadingBlank;
+    // Every counted contact is one contact of the running score.
+    rules.points = [](const StatRow&) { return 1; };
     rules.scoring = StatScoring::Multipliers;
     rules.passes = [](const wxString& band, const wxString& c) {
         return (c == wxT("All") || band == c) && HfBandIndex(band) < VsBandCount;
@@ -584,10 +582,9 @@ void StatVSHours(StatBins& bins, const wxString& choice)
     rules.newMultipliers = [](const StatRow& row) {
         return !row.nCtry.empty() && (row.nCtry[0] == 'S' || row.nCtry[0] == 'Z') ? 1 : 0;
     };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
     const int start = ContestStartHour(ShiresDescriptor());
-    bins.SetPeriod(start, 0, 0, start + ContestLength(ShiresDescriptor()));
+    return std::make_unique<BinsCollector>(std::move(rules), choice,
+                                           ChartPeriod{start, 0, 0, start + ContestLength(ShiresDescriptor())});
 }
 
 // ---------------------------------------------------------------------------
@@ -738,7 +735,7 @@ ContestDescriptor BuildShires()
     d.pageChoosesCategory = true;
     d.times = "00:00, 24h";
     d.entryBoxes = Boxes(BandsHF, nullptr, ModesCwSsb);
-    d.logWindows.statHours = StatHoursOf<StatVSHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatVSCollector>;
     d.cabrillo.name = "VK-SHIRES";
     d.submission = {"VKSH", "VKSH", SubmitDialogKind::Email};
     d.cabrillo.earlierName = "VK SHIRES";

@@ -43,7 +43,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -257,7 +257,7 @@ wxString VsTypedCode(const wxString& rcvdText);
 
 // The hourly bins (StatCanvas::StatVSHours): contacts, new multipliers and
 // the running multipliers x contacts; period 0, 0, 0, 24.
-void StatVSHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatVSCollector(const wxString& choice);
 
 // Before the re-score takes the database: the missing shire list is told.
 void PrepareVsScan();

@@ -372,24 +372,46 @@ LocatorGridModel VuGrid(const VuGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatVUHours(StatBins& bins, const wxString& choice)
-{
-    const std::vector<StatRow> rows =
-        CollectContestHours(bins, choice, VuSourceName, StatScoring::Points,
-                            [](const wxString& band, const wxString& c) { return c == wxT("All") || band == c; });
-    // The summer edition (a log whose last counted contact is in May to
-    // September) starts an hour later in UTC.
-    int month = 0;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (Trimmed(wxString::FromUTF8(it->status)).empty() && it->zDTime.size() >= 7) {
-            month = std::atoi(it->zDTime.substr(5, 2).c_str());
-            break;
-        }
+namespace {
+
+// The summer edition (a log whose last counted contact is in May to
+// September) starts an hour later in UTC.
+class VuStatCollector : public BinsCollector {
+public:
+    explicit VuStatCollector(const wxString& choice)
+        : BinsCollector(VuRules(), choice, ChartPeriod{1, 0, 0, 25})
+    {
     }
-    if (month >= 5 && month <= 9)
-        bins.SetPeriod(2, 0, 0, 26);
-    else
-        bins.SetPeriod(1, 0, 0, 25);
+    void Step(const StatRow& row) override
+    {
+        BinsCollector::Step(row);
+        if (Counts(row) && row.zDTime.size() >= 7)
+            lastMonth_ = std::atoi(row.zDTime.substr(5, 2).c_str());
+    }
+    void Finish(StatBins& bins) const override
+    {
+        BinsCollector::Finish(bins);
+        if (lastMonth_ >= 5 && lastMonth_ <= 9)
+            bins.SetPeriod(2, 0, 0, 26);
+    }
+
+private:
+    static CollectorRules VuRules()
+    {
+        CollectorRules rules;
+        rules.counts = StatCountRule::TrimmedEmpty;
+        rules.scoring = StatScoring::Points;
+        rules.passes = [](const wxString& band, const wxString& c) { return c == wxT("All") || band == c; };
+        return rules;
+    }
+    int lastMonth_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatVUCollector(const wxString& choice)
+{
+    return std::make_unique<VuStatCollector>(choice);
 }
 
 // ---------------------------------------------------------------------------
@@ -538,7 +560,7 @@ ContestDescriptor BuildVhfFieldDay()
     d.times = "01:00, 24h";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatVUHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatVUCollector>;
     d.referenceDb = ReferenceDbRefresh::NameDb;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;

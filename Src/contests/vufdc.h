@@ -17,6 +17,7 @@
 #include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -148,7 +149,7 @@ LocatorGridModel VuGrid(const VuGridInput& input);
 // ---------------------------------------------------------------------------
 // Statistics and re-score.
 
-void StatVUHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatVUCollector(const wxString& choice);
 void ScanVuCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).

@@ -390,10 +390,8 @@ WaGridModel WaGrid(const WaGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatWAHours(StatBins& bins, const wxString& choice, int contest)
+std::unique_ptr<StatCollector> StatWACollector(const wxString& choice, int contest)
 {
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(WaSourceName);
     CollectorRules rules;
     rules.counts = StatCountRule::TrimmedEmpty;
     rules.scoring = StatScoring::Multipliers;
@@ -402,12 +400,8 @@ void StatWAHours(StatBins& bins, const wxString& choice, int contest)
     rules.newMultipliers = [](const StatRow& row) {
         return row.nPref.find_first_not_of(" \t\r\n") == std::string::npos ? 0 : 1;
     };
-    CollectBins(rows, choice, rules, bins);
-    StoreStatBand(choice);
-    if (contest == WaContestNumber)
-        bins.SetPeriod(8, 10, 32, 34);
-    else
-        bins.SetPeriod(2, 11, 17, 26);
+    const ChartPeriod period = contest == WaContestNumber ? ChartPeriod{8, 10, 32, 34} : ChartPeriod{2, 11, 17, 26};
+    return std::make_unique<BinsCollector>(std::move(rules), choice, period);
 }
 
 // ---------------------------------------------------------------------------
@@ -577,7 +571,7 @@ ContestDescriptor BuildWaro()
     d.times = "08:00, 26h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatWAHours;
+    d.logWindows.statCollector = StatWACollector;
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;
     d.firstGridGroupings = WaFirstGridGroupings;

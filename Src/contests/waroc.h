@@ -25,6 +25,7 @@
 #include "contests/contest_frame.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -192,7 +193,7 @@ GridCell WaGridCell(const LoggedContact& contact, const TextWidth& width);
 // multipliers per hour and multipliers x points, the band choice "All" or a
 // label (only the six HF bands count); the period 8, 10, 32, 34 for contest
 // 25, else 2, 11, 17, 26.
-void StatWAHours(StatBins& bins, const wxString& choice, int contest);
+std::unique_ptr<StatCollector> StatWACollector(const wxString& choice, int contest);
 
 // The re-score case: marks "I" and "D", writes the points and the keys.
 void ScanWaCase(ScanTable& table, const ScanContext& context);

@@ -600,7 +600,7 @@ ContestDescriptor BuildMemorialFieldDay()
     d.times = "02:00, 24h";
     d.entryBoxes = Boxes(Band80, nullptr, ModesCwSsb);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatWAHours;
+    d.logWindows.statCollector = StatWACollector;
     d.prefixCheckLabel = "ZL";
     d.sendsSerials = true;
     d.firstGridGroupings = WqFirstGridGroupings;

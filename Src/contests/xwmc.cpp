@@ -237,29 +237,47 @@ LocatorGridModel XwGrid(const XwGridInput& input)
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatXWHours(StatBins& bins, const wxString& choice)
-{
-    bins.ZeroHours();
-    const std::vector<StatRow> rows = ReadContestStatRows(XwSourceName);
-    const std::vector<wxString> bands = LocatorVhfBands();
-    for (const StatRow& row : rows) {
+namespace {
+
+class XwStatCollector : public StatCollector {
+public:
+    explicit XwStatCollector(const wxString& choice) : choice_(choice), bands_(LocatorVhfBands())
+    {
+        bins_.ZeroHours();
+        bins_.SetPeriod(1, 0, 0, 31);
+    }
+
+    void Step(const StatRow& row) override
+    {
         if (row.status.empty() || row.status[0] != ' ')
-            continue;
+            return;
         const wxString band = wxString::FromUTF8(row.band);
-        if (std::find(bands.begin(), bands.end(), band) == bands.end())
-            continue;
-        if (choice != wxT("All") && band != choice)
-            continue;
+        if (std::find(bands_.begin(), bands_.end(), band) == bands_.end())
+            return;
+        if (choice_ != wxT("All") && band != choice_)
+            return;
         if (row.zDTime.size() < 10)
-            continue;
+            return;
         const int day = std::atoi(row.zDTime.substr(8, 2).c_str());
         if (day < 0 || day > 31 || day >= StatBinCount)
-            continue;
-        bins.hours[day].qsos += 1;
-        bins.hours[day].points += row.points;
+            return;
+        bins_.hours[day].qsos += 1;
+        bins_.hours[day].points += row.points;
     }
-    StoreStatBand(choice);
-    bins.SetPeriod(1, 0, 0, 31);
+
+    void Finish(StatBins& bins) const override { bins = bins_; }
+
+private:
+    wxString choice_;
+    std::vector<wxString> bands_;
+    StatBins bins_;
+};
+
+}  // namespace
+
+std::unique_ptr<StatCollector> StatXWCollector(const wxString& choice)
+{
+    return std::make_unique<XwStatCollector>(choice);
 }
 
 // ---------------------------------------------------------------------------
@@ -327,7 +345,7 @@ ContestDescriptor BuildMemorialVhf()
     d.times = "00:00,  -1";
     d.entryBoxes = VhfBoxes(ModesFive);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatXWHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatXWCollector>;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.firstGridGroupings = [] { return LocatorFirstGridGroupings(XwContestNumber); };

@@ -12,6 +12,7 @@
 #include "contests/contest_edit.h"
 #include "contests/lctr_contests.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -76,7 +77,7 @@ LocatorGridModel XwGrid(wxSQLite3Database& db, const XwGridInput& input);
 LocatorGridModel XwGrid(const XwGridInput& input);
 
 // Statistics by day of the month; period 1 to 31.
-void StatXWHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatXWCollector(const wxString& choice);
 void ScanXwCase(ScanTable& table, const ScanContext& context);
 
 // The contest's descriptor (contests/contest_descriptor.h).

@@ -151,7 +151,7 @@ ContestDescriptor BuildIndonesianDx()
     d.times = "00:00, 24h";
     d.edit.lookup = EditLookup::None;
     d.entryBoxes = Boxes(BandsHF, " 20 m ", ModesSsb);
-    d.logWindows.statHours = StatWWHours;
+    d.logWindows.statCollector = StatWWCollector;
     d.sendsSerials = true;
     d.cabrillo.name = "YB-DX-CONTEST";
     d.submission = {"YBDX", "YBDX", SubmitDialogKind::None};

@@ -490,11 +490,11 @@ wxString ZqScoreText(int qsos, std::int64_t points, bool multiOp, const wxString
 // ---------------------------------------------------------------------------
 // Statistics.
 
-void StatZQHours(StatBins& bins, const wxString& choice)
+std::unique_ptr<StatCollector> StatZQCollector(const wxString& choice)
 {
-    CollectContestHours(bins, choice, ZqSourceName, StatScoring::Points,
-                        [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 20); });
-    bins.SetPeriod(1, 0, 0, 25);
+    return CountedHoursCollector(
+        choice, StatScoring::Points, [](const wxString& band, const wxString& c) { return BandChoicePasses(band, c, 20); },
+        ChartPeriod{1, 0, 0, 25});
 }
 
 // ---------------------------------------------------------------------------
@@ -603,7 +603,7 @@ ContestDescriptor BuildFieldDay()
     d.times = "01:00, 24h";
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.ownOutputDialog = true;
-    d.logWindows.statHours = StatHoursOf<StatZQHours>;
+    d.logWindows.statCollector = StatCollectorOf<StatZQCollector>;
     d.referenceDb = ReferenceDbRefresh::NameDb;
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;

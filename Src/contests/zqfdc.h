@@ -28,6 +28,7 @@
 #include "contests/hour_blocks.h"
 #include "core/config_record.h"
 
+#include <memory>
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
@@ -36,7 +37,7 @@ struct ContestDescriptor;
 
 class arCall;
 class wxSQLite3Database;
-struct StatBins;
+class StatCollector;
 struct ScanTable;
 struct ScanContext;
 
@@ -225,7 +226,7 @@ wxString ZqScoreText(int qsos, std::int64_t points, bool multiOp, const wxString
 
 // The hourly bins (StatCanvas::StatZQHours): points summed, band choice
 // "All", "HF", "VHF+" or a label, Sunday in bins 24..47, period 1, 0, 0, 25.
-void StatZQHours(StatBins& bins, const wxString& choice);
+std::unique_ptr<StatCollector> StatZQCollector(const wxString& choice);
 
 // The re-score case: marks "I" and "D", writes the points and headings.
 void ScanZqCase(ScanTable& table, const ScanContext& context);

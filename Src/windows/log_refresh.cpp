@@ -187,26 +187,48 @@ void StatRowsOf(const LogSnapshot& log, std::vector<StatRow>& out, std::vector<s
 }
 
 // The same from those kept of the rows before `changes`: the rows that did
-// not change moved along, the fresh ones put in their places.
-void FollowStatRows(const LogSnapshot& log, const RowChanges& changes, std::vector<StatRow>& rows,
-                    std::vector<std::uint32_t>& at)
+// not change moved along, the fresh ones put in their places.  Returns how
+// many of the first rows are those kept, unchanged and in their places.
+std::size_t FollowStatRows(const LogSnapshot& log, const RowChanges& changes, std::vector<StatRow>& rows,
+                           std::vector<std::uint32_t>& at)
 {
     const StatFields fields = StatFieldsOf(log);
     std::vector<std::uint32_t> order = FollowOrder(at, changes, *log.rows, {fields[0]}, EveryRow);
+    // The common case, rows added after all the others: those kept stay
+    // where they are and the fresh ones go after them.
+    const bool keptInPlace = order.size() >= rows.size() && [&] {
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (order[k] != changes.movedTo[at[k]])
+                return false;
+        return true;
+    }();
+    if (keptInPlace) {
+        const std::size_t kept = rows.size();
+        for (std::size_t k = kept; k < order.size(); ++k)
+            rows.push_back(StatRowAt(log, fields, order[k]));
+        at = std::move(order);
+        return kept;
+    }
     std::vector<StatRow> followed;
     followed.reserve(order.size());
     std::size_t old = 0;
+    std::optional<std::size_t> unchanged;
     for (std::uint32_t row : order) {
         if (std::binary_search(changes.fresh.begin(), changes.fresh.end(), row)) {
+            if (!unchanged)
+                unchanged = followed.size();
             followed.push_back(StatRowAt(log, fields, row));
             continue;
         }
         while (changes.movedTo[at[old]] == RowChanges::Gone)
             ++old;
+        if (!unchanged && old != followed.size())
+            unchanged = followed.size();
         followed.push_back(std::move(rows[old++]));
     }
     rows = std::move(followed);
     at = std::move(order);
+    return unchanged.value_or(rows.size());
 }
 
 bool SameGridAsked(const LogRefreshRequest& a, const LogRefreshRequest& b)
@@ -357,16 +379,17 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
             before.vlog = FollowVLogGrid(*before.vlog, *changes, made.context, made.panelWidth, made.panelHeight, log);
         }
         if (request.stat) {
+            std::size_t unchanged = 0;
             if (following(before.statRows.has_value())) {
-                FollowStatRows(log, *changes, *before.statRows, before.statAt);
+                unchanged = FollowStatRows(log, *changes, *before.statRows, before.statAt);
             } else {
                 before.statRows.emplace();
                 StatRowsOf(log, *before.statRows, before.statAt);
             }
-            CollectContestStatsFrom(*before.statRows, DescriptorOf(request.statContest), request.statBand,
-                                    models.statBins);
+            before.statBins.Follow(*before.statRows, unchanged, DescriptorOf(request.statContest), request.statBand,
+                                   models.statBins);
         } else if (before.statRows) {
-            FollowStatRows(log, *changes, *before.statRows, before.statAt);
+            before.statBins.KeepFirst(FollowStatRows(log, *changes, *before.statRows, before.statAt));
         }
     } catch (...) {
         // The worker reads `log` and `request`: let it finish.

@@ -64,6 +64,7 @@ struct KeptModels {
     std::optional<std::vector<std::uint32_t>> workedOrder;
     std::optional<std::vector<StatRow>> statRows;
     std::vector<std::uint32_t> statAt;         // the position of each
+    FollowedStatBins statBins;                 // the collector's walk of them
     std::uint64_t madeAtRead = 0;              // KeptLog::reads when they were made
 };
 

@@ -487,7 +487,7 @@ TEST_F(AlaraTest, StatisticsBinsAndPeriod)
     LogAt("2026-04-05 03:40:00", Al("VK3ABE", " 40 m ", "SSB", "6", "N: Bo")); // bin 27, 4
 
     StatBins bins;
-    StatALHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(AlContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[23].qsos, 1);
     EXPECT_EQ(bins.hours[23].points, 5);
     EXPECT_EQ(bins.hours[27].qsos, 2);
@@ -498,7 +498,7 @@ TEST_F(AlaraTest, StatisticsBinsAndPeriod)
     EXPECT_EQ(bins.period.pauseLast, 0);
     EXPECT_EQ(bins.period.activeLast, 30);
 
-    StatALHours(bins, wxT(" 20 m "));
+    CollectContestStats(DescriptorOf(AlContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[23].qsos, 0);
     EXPECT_EQ(bins.hours[27].qsos, 1);
     EXPECT_EQ(bins.hours[27].points, 10);

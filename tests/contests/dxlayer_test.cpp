@@ -227,7 +227,7 @@ TEST_F(DxLayerLog, HourlyBinsKeysAndRunningScores)
     ContestDbUse use;
     use.db().ExecuteUpdate("UPDATE contLog SET sql_Points = '3';");
     StatBins bins;
-    StatWWHours(bins, wxT("All"), WwContestNumber);
+    CollectContestStats(DescriptorOf(WwContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[10].qsos, 1);
     EXPECT_EQ(bins.hours[10].points, 2);
     EXPECT_EQ(bins.hours[10].runTotal, 2 * 3);
@@ -235,13 +235,13 @@ TEST_F(DxLayerLog, HourlyBinsKeysAndRunningScores)
     EXPECT_EQ(bins.hours[37].runTotal, 4 * 6);
     EXPECT_EQ(bins.period.activeLast, 48);
 
-    StatWWHours(bins, wxT(" 20 m "), WpContestNumber);
+    CollectContestStats(DescriptorOf(WpContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[37].qsos, 0);
     EXPECT_EQ(bins.hours[37].runTotal, 4 * 6);
     EXPECT_EQ(bins.hours[10].runPoints, 2 * 3);
 
     for (const int contest : {12, 13, 20, 21}) {
-        StatWWHours(bins, wxT("All"), contest);
+        CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
         EXPECT_EQ(bins.period.activeFirst, 0);
         EXPECT_EQ(bins.period.activeLast, contest == 21 ? 24 : 48) << contest;
     }
@@ -268,7 +268,7 @@ TEST_F(DxLayerLog, ArrlAndIaruHoursCountTheirOwnKeyColumns)
     for (const Case& c : cases) {
         Config().cf_ArrlSide = c.side;
         StatBins bins;
-        StatARHours(bins, wxT("All"), c.contest);
+        CollectContestStats(DescriptorOf(c.contest), wxT("All"), bins);
         EXPECT_EQ(bins.hours[13].qsos, 2) << c.contest;
         EXPECT_EQ(bins.hours[13].points, c.bandKeys) << c.contest << " side " << c.side;
         EXPECT_EQ(bins.hours[13].runPoints, c.bandKeys * 6) << c.contest;

@@ -5,6 +5,7 @@
 
 #include "dx_fixture.h"
 #include "random_calls.h"
+#include "contests/contest_table.h"
 #include "contests/stat_bins.h"
 
 
@@ -154,11 +155,11 @@ TEST_F(JidxTest, HourlyBinsAndPeriod)
     At("2027-04-11 05:30:00");  // a Sunday
     Log(wxT("JA2XYZ"), wxT(" 80 m "), wxT("25"));
     StatBins bins;
-    StatJAHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(JaContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[7].qsos, 1);
     EXPECT_EQ(bins.hours[29].qsos, 1);
     EXPECT_EQ(bins.hours[29].runTotal, 2 * 3);
-    StatJAHours(bins, wxT(" 20 m "));
+    CollectContestStats(DescriptorOf(JaContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[29].qsos, 0);
     EXPECT_EQ(bins.hours[29].runTotal, 2 * 3);
     EXPECT_EQ(bins.period.activeFirst, 7);

@@ -3,6 +3,7 @@
 #include "contests/odxc.h"
 
 #include "dx_fixture.h"
+#include "contests/contest_table.h"
 #include "contests/stat_bins.h"
 
 using namespace testing_support;
@@ -210,7 +211,7 @@ TEST_F(OdxTest, HourlyBinsCountTrimmedStatusesAndKeys)
         use.db().ExecuteUpdate("UPDATE contLog SET sql_nPref = ' ' WHERE sql_callSign = 'P29AB';");
     }
     StatBins bins;
-    StatODHours(bins, wxT(" 20 m "));
+    CollectContestStats(DescriptorOf(OdContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[10].qsos, 1);
     EXPECT_EQ(bins.hours[10].points, 1);
     EXPECT_EQ(bins.hours[10].runPoints, 1 * 1);

@@ -171,13 +171,13 @@ TEST_F(PoccLog, ScoreInWholePointsAndStatisticsFromTheFirstContact)
         EXPECT_EQ(PoGrid(use.db(), in).entryStatus, 0);
     }
     StatBins bins;
-    StatPOHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(PoContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[10].qsos, 2);
     EXPECT_EQ(bins.hours[11].qsos, 1);
     EXPECT_EQ(bins.hours[10].points, 5);  // 510 hundredths cut to whole points
     EXPECT_EQ(bins.period.activeFirst, 10);
     EXPECT_EQ(bins.period.activeLast, 18);
-    StatPOHours(bins, wxT(" 40 m "));
+    CollectContestStats(DescriptorOf(PoContestNumber), wxT(" 40 m "), bins);
     EXPECT_EQ(bins.hours[10].qsos, 0);
     EXPECT_EQ(bins.hours[11].runTotal, 5);
 }

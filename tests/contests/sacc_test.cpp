@@ -7,6 +7,7 @@
 #include "core/arcall.h"
 #include "dx_fixture.h"
 #include "random_calls.h"
+#include "contests/contest_table.h"
 #include "contests/stat_bins.h"
 
 using namespace testing_support;
@@ -211,7 +212,7 @@ TEST_F(SaccTest, HourlyBinsCountTrimmedStatusesAndKeys)
         use.db().ExecuteUpdate("UPDATE contLog SET sql_nPref = ' ' WHERE sql_nPref = '';");
     }
     StatBins bins;
-    StatSAHours(bins, wxT(" 20 m "));
+    CollectContestStats(DescriptorOf(SaContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[13].qsos, 1);
     EXPECT_EQ(bins.hours[13].points, 1);
     EXPECT_EQ(bins.hours[13].runPoints, 1 * 1);

@@ -371,7 +371,7 @@ TEST_F(SpdxcTest, HourlyBinsOfCountedContacts)
         use.db().ExecuteUpdate("UPDATE contLog SET sql_nCtry = ' ' WHERE sql_nCtry = '';");
     }
     StatBins bins;
-    StatSPHours(bins, wxT(" 20 m "));
+    CollectContestStats(DescriptorOf(SpContestNumber), wxT(" 20 m "), bins);
     EXPECT_EQ(bins.hours[16].qsos, 1);
     EXPECT_EQ(bins.hours[16].points, 1);
     EXPECT_EQ(bins.hours[16].runPoints, 1 * 3);
@@ -379,7 +379,7 @@ TEST_F(SpdxcTest, HourlyBinsOfCountedContacts)
     EXPECT_EQ(bins.hours[24].runTotal, 2 * 6);
     EXPECT_EQ(bins.period.activeFirst, 15);
     EXPECT_EQ(bins.period.activeLast, 39);
-    StatSPHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(SpContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[24].qsos, 1);
 }
 

@@ -1,8 +1,17 @@
+#include "contests/arrlc.h"
 #include "contests/contest_table.h"
+#include "contests/memlc.h"
+#include "contests/pocc.h"
 #include "contests/stat_bins.h"
+#include "contests/ttlbc.h"
+#include "contests/vkshir.h"
+#include "contests/vufdc.h"
+#include "contests/waroc.h"
+#include "contests/xwmc.h"
 
 #include "../contests/rd_fixture.h"
 #include "core/contact_store.h"
+#include "core/shell_state.h"
 
 using namespace testing_support;
 
@@ -134,4 +143,106 @@ TEST(StatBins, MultiplierScoringMultipliesRunningCounts)
     EXPECT_EQ(bins.hours[10].runPoints, 4);  // 2 multipliers x 2 points
     EXPECT_EQ(bins.hours[10].runTotal, 6);   // 2 x (2 + 1)
     EXPECT_EQ(bins.hours[11].runTotal, 0);
+}
+
+namespace {
+
+std::vector<int> BinsOf(const StatBins& bins)
+{
+    std::vector<int> all;
+    for (const StatHour& h : bins.hours)
+        all.insert(all.end(), {h.qsos, h.points, h.runPoints, h.runTotal});
+    all.insert(all.end(), {bins.period.activeFirst, bins.period.pauseFirst, bins.period.pauseLast,
+                           bins.period.activeLast});
+    return all;
+}
+
+// How many of the first rows two logs share.
+std::size_t SharedFirstRows(const std::vector<StatRow>& a, const std::vector<StatRow>& b)
+{
+    const auto same = [](const StatRow& x, const StatRow& y) {
+        return x.zDTime == y.zDTime && x.status == y.status && x.band == y.band && x.points == y.points &&
+               x.nPref == y.nPref && x.nCtry == y.nCtry;
+    };
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && same(a[n], b[n]))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+// Bins that follow the log's rows from one read to the next are those of a
+// collection of every row, for each kind of change and collector; a row
+// added after the others is the only row walked.
+TEST(StatBins, FollowedBinsAreThoseOfEveryRowCollected)
+{
+    // Two days, statuses that count and do not in one collector or another,
+    // HF and VHF bands, blank and filled multiplier keys.
+    const std::vector<StatRow> log = {
+        {"2026-08-15 08:05:00", " ", " 20 m ", 200, "VK3", "Australia"},
+        {"2026-08-15 08:40:00", "", " 40 m ", 100, "", "Japan"},
+        {"2026-08-15 09:10:00", "D", " 20 m ", 300, "VK4", ""},
+        {"2026-08-15 09:30:00", "S", "  2 m ", 150, "ZL1", "SNE"},
+        {"2026-08-15 10:00:00", " ", " 20 m ", 250, " ", "Z05"},
+        {"2026-08-16 01:15:00", " ", " 23 cm", 400, "VK2", ""},
+    };
+    const StatRow later = {"2026-08-16 03:00:00", " ", " 40 m ", 120, "VK5", "Australia"};
+    const StatRow among = {"2026-08-15 09:20:00", " ", " 20 m ", 180, "JA1", ""};
+    struct Change {
+        const char* what;
+        std::vector<StatRow> rows;
+    };
+    std::vector<Change> changes = {{"a contact added last", log}, {"a contact added among the others", log},
+                                   {"the first contact edited", log}, {"a contact deleted", log},
+                                   {"the last contact deleted", log}};
+    changes[0].rows.push_back(later);
+    changes[1].rows.insert(changes[1].rows.begin() + 3, among);
+    changes[2].rows[0].status = "D";
+    changes[3].rows.erase(changes[3].rows.begin() + 2);
+    changes[4].rows.pop_back();
+
+    struct Asked {
+        int contest;
+        const char* choice;
+    };
+    const Asked asked[] = {
+        {RdContestNumber, "All"},  {RdContestNumber, " 20 m "}, {MeContestNumber, "All"}, {TtContestNumber, " 40 m "},
+        {PoContestNumber, "All"},  {VuContestNumber, "All"},    {ArContestNumber, "All"}, {VsContestNumber, "All"},
+        {XwContestNumber, "All"},  {WaContestNumber, " 20 m "},
+    };
+    for (const Asked& a : asked) {
+        const wxString choice = wxString::FromUTF8(a.choice);
+        const ContestDescriptor& described = DescriptorOf(a.contest);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::to_string(a.contest) + " '" + a.choice + "': " + change.what);
+            FollowedStatBins followed;
+            StatBins bins, whole;
+            followed.Follow(log, 0, described, choice, bins);
+            const std::size_t unchanged = SharedFirstRows(log, change.rows);
+            followed.Follow(change.rows, unchanged, described, choice, bins);
+            CollectContestStatsFrom(change.rows, described, choice, whole);
+            EXPECT_EQ(BinsOf(bins), BinsOf(whole));
+            EXPECT_EQ(followed.LastResumedAt(), unchanged == log.size() ? log.size() : 0u);
+        }
+    }
+}
+
+// A collector that took the configuration when it was made walks every
+// row again once it changed.
+TEST(StatBins, FollowedBinsWalkAgainAfterTheConfigurationChanged)
+{
+    const int side = Config().cf_ArrlSide;
+    const std::vector<StatRow> rows = {{"2026-08-15 08:05:00", " ", " 20 m ", 3, "MA", ""},
+                                       {"2026-08-15 08:10:00", " ", " 20 m ", 3, "", "Japan"}};
+    Config().cf_ArrlSide = 0;
+    FollowedStatBins followed;
+    StatBins bins, whole;
+    followed.Follow({rows[0]}, 0, DescriptorOf(ArContestNumber), wxT("All"), bins);
+    Config().cf_ArrlSide = 1;
+    followed.Follow(rows, 1, DescriptorOf(ArContestNumber), wxT("All"), bins);
+    CollectContestStatsFrom(rows, DescriptorOf(ArContestNumber), wxT("All"), whole);
+    EXPECT_EQ(followed.LastResumedAt(), 0u);
+    EXPECT_EQ(BinsOf(bins), BinsOf(whole));
+    Config().cf_ArrlSide = side;
 }

@@ -236,15 +236,15 @@ TEST_F(VufdcLog, RescoreGivesTheLiveVerdictsAndKeepsOutsideThePeriod)
 TEST_F(VufdcLog, StatisticsPeriodBySeason)
 {
     StatBins bins;
-    StatVUHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(VuContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.period.activeFirst, 1);
     EXPECT_EQ(bins.period.activeLast, 25);
     ASSERT_TRUE(Vu("2026-06-20 03:15:00", "VK3AB", "QF22le").stored);
-    StatVUHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(VuContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.period.activeFirst, 2);
     EXPECT_EQ(bins.period.activeLast, 26);
     EXPECT_EQ(bins.hours[24 * 0 + 3].qsos, 1);  // a Saturday
     ASSERT_TRUE(Vu("2026-11-21 03:15:00", "VK3AC", "QF22le").stored);
-    StatVUHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(VuContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.period.activeFirst, 1);
 }

@@ -103,11 +103,11 @@ TEST_F(XwmcLog, GridScoreByDayOrWholeLogAndStatisticsByDay)
     EXPECT_FALSE(m.beep);
 
     StatBins bins;
-    StatXWHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(XwContestNumber), wxT("All"), bins);
     EXPECT_EQ(bins.hours[15].qsos, 1);
     EXPECT_EQ(bins.hours[14].qsos, 1);
     EXPECT_EQ(bins.period.activeFirst, 1);
     EXPECT_EQ(bins.period.activeLast, 31);
-    StatXWHours(bins, wxT(" 23 cm"));
+    CollectContestStats(DescriptorOf(XwContestNumber), wxT(" 23 cm"), bins);
     EXPECT_EQ(bins.hours[14].qsos, 0);
 }

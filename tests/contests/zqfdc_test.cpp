@@ -324,16 +324,16 @@ TEST_F(TarquellLog, StatisticsBandFilterAndSunday)
     Log("2026-03-07 02:20:00", "VK2ABD", "  2 m ", "SSB", nullptr, "50");
     Log("2026-03-08 02:30:00", "VK2ABE", " 20 m ");  // Sunday
     StatBins bins;
-    StatZQHours(bins, wxT("All"));
+    CollectContestStats(DescriptorOf(ZqContestNumber), wxT("All"), bins);
     EXPECT_EQ(StatBin(bins, 2), (std::vector<int>{2, 7, 7, 7}));
     EXPECT_EQ(StatBin(bins, 26), (std::vector<int>{1, 1, 8, 8}));
     EXPECT_EQ(bins.period.activeFirst, 1);
     EXPECT_EQ(bins.period.activeLast, 25);
-    StatZQHours(bins, wxT("HF"));
+    CollectContestStats(DescriptorOf(ZqContestNumber), wxT("HF"), bins);
     EXPECT_EQ(StatBin(bins, 2), (std::vector<int>{1, 4, 4, 7}));
-    StatZQHours(bins, wxT("VHF+"));
+    CollectContestStats(DescriptorOf(ZqContestNumber), wxT("VHF+"), bins);
     EXPECT_EQ(StatBin(bins, 2), (std::vector<int>{1, 3, 3, 7}));
-    StatZQHours(bins, wxT("  2 m "));
+    CollectContestStats(DescriptorOf(ZqContestNumber), wxT("  2 m "), bins);
     EXPECT_EQ(StatBin(bins, 26), (std::vector<int>{0, 0, 0, 8}));
 }
 
