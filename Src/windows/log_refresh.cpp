@@ -344,24 +344,42 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
     if (!follows) {
         before.vlog.reset();
         before.workedOrder.reset();
+        before.worked.reset();
         before.statRows.reset();
     }
     LogRefreshModels models;
 
-    // The worked list on another thread.
+    // The worked list on another thread: the stations whose rows changed
+    // made anew, or the whole list where it cannot follow.
     std::future<WorkedList> worked;
+    bool workedFollowed = true;
     if (request.worked) {
         const std::vector<int> keys = WorkedOrderKeys(request.workedRequest, log);
-        if (!following(before.workedOrder && before.workedKeys == keys))
+        std::vector<std::uint32_t> keptOrder;  // that of the list kept
+        if (following(before.workedOrder && before.workedKeys == keys)) {
+            keptOrder = std::move(*before.workedOrder);
+            before.workedOrder = FollowOrder(keptOrder, *changes, *log.rows, keys, EveryRow);
+        } else {
             before.workedOrder = OrderRows(*log.rows, keys);
-        else
-            before.workedOrder = FollowOrder(*before.workedOrder, *changes, *log.rows, keys, EveryRow);
+            before.worked.reset();
+        }
         before.workedKeys = keys;
-        worked = std::async(std::launch::async, [&request, &log, &order = *before.workedOrder] {
-            return BuildWorkedListInOrder(request.workedRequest, log, order);
+        worked = std::async(std::launch::async, [&request, &log, &before, &workedFollowed, changes,
+                                                 keptOrder = std::move(keptOrder)] {
+            const std::vector<std::uint32_t>& order = *before.workedOrder;
+            workedFollowed = before.worked &&
+                             FollowWorkedList(*before.worked, keptOrder, *changes, request.workedRequest, log, order);
+            if (!workedFollowed)
+                before.worked = BuildKeptWorkedList(request.workedRequest, log, order);
+            // A copy of its own: the window's is read on the window's thread.
+            return before.worked->list;
         });
     } else if (before.workedOrder) {
-        before.workedOrder = FollowOrder(*before.workedOrder, *changes, *log.rows, before.workedKeys, EveryRow);
+        std::vector<std::uint32_t> keptOrder = std::move(*before.workedOrder);
+        before.workedOrder = FollowOrder(keptOrder, *changes, *log.rows, before.workedKeys, EveryRow);
+        if (before.worked && !FollowWorkedList(*before.worked, keptOrder, *changes, before.worked->list.request, log,
+                                               *before.workedOrder))
+            before.worked.reset();
     }
     try {
         if (request.vlog) {
@@ -391,6 +409,10 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
         } else if (before.statRows) {
             before.statBins.KeepFirst(FollowStatRows(log, *changes, *before.statRows, before.statAt));
         }
+        if (worked.valid()) {
+            models.worked = worked.get();
+            kept.modelsFollowed = kept.modelsFollowed && workedFollowed;
+        }
     } catch (...) {
         // The worker reads `log` and `request`: let it finish.
         if (worked.valid())
@@ -398,7 +420,5 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
         kept.models = KeptModels{};
         throw;
     }
-    if (worked.valid())
-        models.worked = worked.get();
     return models;
 }

@@ -55,13 +55,15 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
 
 // What the models of the last read were made of, kept so that the next read
 // follows the rows that changed instead of making them anew: the all-log
-// grid (its list), the worked list's order of the rows, and the statistics
-// rows in time order.  What the last read did not make is not kept.
+// grid (its list), the worked list and its order of the rows, and the
+// statistics rows in time order.  What the last read did not make is not
+// kept.
 struct KeptModels {
     std::optional<VLogGrid> vlog;
     LogRefreshRequest vlogFor;                 // what the grid was made for
     std::vector<int> workedKeys;               // fields of the order kept
     std::optional<std::vector<std::uint32_t>> workedOrder;
+    std::optional<KeptWorkedList> worked;      // made in workedOrder
     std::optional<std::vector<StatRow>> statRows;
     std::vector<std::uint32_t> statAt;         // the position of each
     FollowedStatBins statBins;                 // the collector's walk of them

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -487,6 +488,20 @@ struct WorkedListAccess {
     {
         list.tallies_.push_back({count, marked, std::move(bearing)});
     }
+    // Stations first .. first + count - 1 of `from`; `columnFrom` gives
+    // the column of `from` of each band column (-1: a band they have no
+    // contact on).
+    static void CopyStations(WorkedList& list, const WorkedList& from, std::size_t first, std::size_t count,
+                             const std::vector<int>& columnFrom)
+    {
+        for (std::size_t s = first; s < first + count; ++s) {
+            const WorkedList::Station& station = from.stations_[s];
+            list.stations_.push_back({station.call, list.tallies_.size()});
+            for (int column : columnFrom)
+                list.tallies_.push_back(column < 0 ? WorkedList::Tally{}
+                                                   : from.tallies_[station.firstTally + static_cast<std::size_t>(column)]);
+        }
+    }
 };
 
 wxString WorkedList::Cell(std::size_t row, std::size_t column) const
@@ -533,148 +548,321 @@ bool WorkedRequest::operator==(const WorkedRequest& other) const
 
 namespace {
 
+// What one request lists of the records: which records count, on which band,
+// and how they are marked.
+struct ListRules {
+    WorkedBuilder builder;
+    int contest;
+    bool byStatus;  // the station log has no verdicts: every contact counts
+    bool marking;
+    ModeFilter modes;
+    BandFilter bands;
+    std::vector<std::string> bandList;
+    MarkClock clock;
+
+    explicit ListRules(const WorkedRequest& request)
+        : builder(request.builder),
+          contest(request.contest),
+          byStatus(request.builder != WorkedBuilder::StationLog),
+          marking(BuilderImplementsStyle(request.builder, request.style) && request.style != 0),
+          modes(request.builder, request.modeChoice, request.frameMode),
+          bands(request),
+          bandList(request.builder == WorkedBuilder::OneBand ? std::vector<std::string>{Bytes(request.frameBand)}
+                                                             : BuilderBands(request.builder, request.contest)),
+          clock(MakeMarkClock(request.builder, request.contest, request.style, request.manualDate,
+                              request.manualTime, request.frameMode, request.activeLocator))
+    {
+    }
+
+    int BandIndex(std::string_view band) const
+    {
+        const auto at = std::find(bandList.begin(), bandList.end(), band);
+        return at == bandList.end() ? -1 : static_cast<int>(at - bandList.begin());
+    }
+
+    // Whether the band columns are those the records carry (otherwise the
+    // one band, or the bands ticked).
+    bool ColumnsFromRecords() const { return builder != WorkedBuilder::OneBand && bands.kind != BandFilter::Selected; }
+
+    // The band columns that do not depend on the records.
+    std::vector<int> FixedColumns() const
+    {
+        std::vector<int> columns;
+        if (builder == WorkedBuilder::OneBand) {
+            columns.push_back(0);
+        } else {
+            for (std::size_t i = 0; i < bandList.size(); ++i)
+                if (bands.IsTicked(bandList[i]))
+                    columns.push_back(static_cast<int>(i));
+        }
+        return columns;
+    }
+
+    // The band of the band list that a record gives a column (-1: none),
+    // where the columns are the bands the records carry.
+    int CarriedBand(const RecordView& rec) const
+    {
+        if (byStatus && Uncounted(rec.status))
+            return -1;
+        if (builder != WorkedBuilder::Hf && !modes.Passes(ListMode(builder, rec.mode)))
+            return -1;
+        const bool byRange = bands.kind == BandFilter::Hf || bands.kind == BandFilter::Vhf;
+        if (byRange && !bands.Passes(rec.band, rec.iBand))
+            return -1;
+        return BandIndex(rec.band);
+    }
+};
+
+// The band columns, as positions in the band list: the bands that some
+// record carries.
 template <class Records>
-WorkedList BuildList(const WorkedRequest& request, const Records& records)
+std::vector<int> CarriedColumns(const ListRules& rules, const Records& records)
+{
+    std::vector<bool> carried(rules.bandList.size(), false);
+    // Which bands carry a record does not depend on the order: the records
+    // are taken as stored, which is quicker to walk.
+    std::size_t left = rules.bandList.size();
+    for (std::size_t r = 0; r < records.size() && left > 0; ++r) {
+        const int at = rules.CarriedBand(records.Stored(r));
+        if (at >= 0 && !carried[static_cast<std::size_t>(at)]) {
+            carried[static_cast<std::size_t>(at)] = true;
+            --left;
+        }
+    }
+    std::vector<int> columns;
+    for (std::size_t i = 0; i < carried.size(); ++i)
+        if (carried[i])
+            columns.push_back(static_cast<int>(i));
+    return columns;
+}
+
+// The same from the number of records carrying each band.
+std::vector<int> ColumnsOfCounts(const std::vector<std::uint32_t>& bandRecords)
+{
+    std::vector<int> columns;
+    for (std::size_t i = 0; i < bandRecords.size(); ++i)
+        if (bandRecords[i] > 0)
+            columns.push_back(static_cast<int>(i));
+    return columns;
+}
+
+// A list with its legend, boxes and column labels, and no station yet.
+WorkedList StartList(const WorkedRequest& request, const ListRules& rules, const std::vector<int>& columns)
 {
     WorkedList list;
     list.request = request;
-    const WorkedBuilder builder = request.builder;
-    // The station log has no verdicts: every contact counts.
-    const bool byStatus = builder != WorkedBuilder::StationLog;
-    const WorkedPanelLayout panel = WorkedPanelFor(builder, request.contest);
+    const WorkedPanelLayout panel = WorkedPanelFor(rules.builder, request.contest);
 
     // Legend and the "CanWrk" box.
-    const bool implemented = BuilderImplementsStyle(builder, request.style);
-    const bool marking = implemented && request.style != 0;
-    if (!implemented)
+    if (!BuilderImplementsStyle(rules.builder, request.style))
         list.legend = Text(wintexts::MarkingNotImplemented);
-    else if (marking)
+    else if (rules.marking)
         list.legend = MarkingLegend(request.style);
-    list.canWorkShown = marking;
+    list.canWorkShown = rules.marking;
     list.canWorkEnabled = panel.canWorkEnabled;
-    list.canWorkMode = marking && panel.canWorkEnabled && request.canWorkTicked;
+    list.canWorkMode = rules.marking && panel.canWorkEnabled && request.canWorkTicked;
     if (list.canWorkMode)
         list.legend.clear();
 
-    const ModeFilter modes(builder, request.modeChoice, request.frameMode);
-    const BandFilter bands(request);
-    const std::vector<std::string> bandList =
-        builder == WorkedBuilder::OneBand ? std::vector<std::string>{Bytes(request.frameBand)}
-                                          : BuilderBands(builder, request.contest);
-    auto bandIndex = [&bandList](std::string_view band) {
-        const auto at = std::find(bandList.begin(), bandList.end(), band);
-        return at == bandList.end() ? -1 : static_cast<int>(at - bandList.begin());
-    };
-
-    // Band columns, as positions in the band list.
-    std::vector<int> columns;
-    if (builder == WorkedBuilder::OneBand) {
-        columns.push_back(0);
-    } else if (request.bandChoice == wxT("Selected")) {
-        for (std::size_t i = 0; i < bandList.size(); ++i)
-            if (bands.IsTicked(bandList[i]))
-                columns.push_back(static_cast<int>(i));
-    } else {
-        std::vector<bool> carried(bandList.size(), false);
-        const bool byMode = builder != WorkedBuilder::Hf;
-        const bool byRange = bands.kind == BandFilter::Hf || bands.kind == BandFilter::Vhf;
-        // Which bands carry a record does not depend on the order: the
-        // records are taken as stored, which is quicker to walk.
-        std::size_t left = bandList.size();
-        for (std::size_t r = 0; r < records.size() && left > 0; ++r) {
-            const RecordView rec = records.Stored(r);
-            if (byStatus && Uncounted(rec.status))
-                continue;
-            if (byMode && !modes.Passes(ListMode(builder, rec.mode)))
-                continue;
-            if (byRange && !bands.Passes(rec.band, rec.iBand))
-                continue;
-            const int at = bandIndex(rec.band);
-            if (at >= 0 && !carried[static_cast<std::size_t>(at)]) {
-                carried[static_cast<std::size_t>(at)] = true;
-                --left;
-            }
-        }
-        for (std::size_t i = 0; i < bandList.size(); ++i)
-            if (carried[i])
-                columns.push_back(static_cast<int>(i));
-    }
-
     list.labels.push_back(Text(wintexts::WrkdCallSign));
     for (int i : columns) {
-        const wxString band = Shown(bandList[static_cast<std::size_t>(i)]);
+        const wxString band = Shown(rules.bandList[static_cast<std::size_t>(i)]);
         list.bands.push_back(band);
         list.labels.push_back(TrimmedBoth(band));
     }
-    if (columns.empty())
-        return list;
+    if (!columns.empty())
+        WorkedListAccess::SetBuilder(list, rules.builder);
+    return list;
+}
 
-    const MarkClock clock = MakeMarkClock(builder, request.contest, request.style, request.manualDate,
-                                          request.manualTime, request.frameMode, request.activeLocator);
-    WorkedListAccess::SetBuilder(list, builder);
+// Makes the stations of the records given in the list's order: consecutive
+// counted records of one home call make one station.
+class StationWriter {
+public:
+    StationWriter(const ListRules& rules, const std::vector<int>& columns, WorkedList& list)
+        : rules_(rules), columns_(columns), list_(list), tallies_(rules.bandList.size())
+    {
+    }
 
-    std::vector<BandTally> tallies(bandList.size());
-    bool open = false;
-    std::string shownCall, stationBase, lastCall, lastBase;
+    void Add(const RecordView& rec)
+    {
+        if (rules_.byStatus && Uncounted(rec.status))
+            return;
+        const std::string_view mode = ListMode(rules_.builder, rec.mode);
+        if (!rules_.modes.Passes(mode))
+            return;
+        if (!rules_.bands.Passes(rec.band, rec.iBand))
+            return;
 
-    auto writeStation = [&]() {
-        if (list.canWorkMode) {
+        if (!open_ || rec.callSign != lastCall_) {
+            lastCall_.assign(rec.callSign.data(), rec.callSign.size());
+            lastBase_ = HomeCall(rec.callSign);
+            if (!open_ || lastBase_ != base_) {
+                Close();
+                std::fill(tallies_.begin(), tallies_.end(), BandTally{});
+                open_ = true;
+                ++opened_;
+                base_ = lastBase_;
+                shownCall_.assign(TrimRight(rec.callSign));
+            }
+        }
+
+        const int index = rules_.builder == WorkedBuilder::OneBand ? 0 : rules_.BandIndex(rec.band);
+        if (index < 0)
+            return;
+        BandTally& tally = tallies_[static_cast<std::size_t>(index)];
+        ++tally.count;
+        tally.heading = rec.heading;
+        if (rules_.marking && !tally.marked && IsContactMarked(rules_.clock, rec.zDTime, mode, rec.aLctr4))
+            tally.marked = true;
+    }
+
+    // Writes the station open (none is open after it).
+    void Close()
+    {
+        if (!open_)
+            return;
+        open_ = false;
+        if (list_.canWorkMode) {
             bool workable = false;
-            for (int i : columns) {
-                const BandTally& t = tallies[static_cast<std::size_t>(i)];
+            for (int i : columns_) {
+                const BandTally& t = tallies_[static_cast<std::size_t>(i)];
                 if (t.count > 0 && !t.marked)
                     workable = true;
             }
             if (!workable)
                 return;
         }
-        WorkedListAccess::AddStation(list, shownCall);
-        for (int i : columns) {
-            const BandTally& t = tallies[static_cast<std::size_t>(i)];
+        WorkedListAccess::AddStation(list_, shownCall_);
+        for (int i : columns_) {
+            const BandTally& t = tallies_[static_cast<std::size_t>(i)];
             std::string bearing;
-            if (t.count > 0 && (builder == WorkedBuilder::AllBand || builder == WorkedBuilder::Vhf))
-                bearing = BearingText(builder, request.contest, i, t.heading);
-            WorkedListAccess::AddTally(list, t.count, t.marked, std::move(bearing));
+            if (t.count > 0 && (rules_.builder == WorkedBuilder::AllBand || rules_.builder == WorkedBuilder::Vhf))
+                bearing = BearingText(rules_.builder, rules_.contest, i, t.heading);
+            WorkedListAccess::AddTally(list_, t.count, t.marked, std::move(bearing));
         }
-    };
-
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        const RecordView rec = records.View(r);
-        if (byStatus && Uncounted(rec.status))
-            continue;
-        const std::string_view mode = ListMode(builder, rec.mode);
-        if (!modes.Passes(mode))
-            continue;
-        if (!bands.Passes(rec.band, rec.iBand))
-            continue;
-
-        // Consecutive records of one home call make one station.
-        if (!open || rec.callSign != lastCall) {
-            lastCall.assign(rec.callSign.data(), rec.callSign.size());
-            lastBase = HomeCall(rec.callSign);
-            if (!open || lastBase != stationBase) {
-                if (open)
-                    writeStation();
-                std::fill(tallies.begin(), tallies.end(), BandTally{});
-                open = true;
-                stationBase = lastBase;
-                shownCall.assign(TrimRight(rec.callSign));
-            }
-        }
-
-        const int index = builder == WorkedBuilder::OneBand ? 0 : bandIndex(rec.band);
-        if (index < 0)
-            continue;
-        BandTally& tally = tallies[static_cast<std::size_t>(index)];
-        ++tally.count;
-        tally.heading = rec.heading;
-        if (marking && !tally.marked && IsContactMarked(clock, rec.zDTime, mode, rec.aLctr4))
-            tally.marked = true;
     }
-    if (open)
-        writeStation();
+
+    // The stations opened so far (those left out of the list included), and
+    // the home call of the last.
+    std::size_t Opened() const { return opened_; }
+    const std::string& Base() const { return base_; }
+
+private:
+    const ListRules& rules_;
+    const std::vector<int>& columns_;
+    WorkedList& list_;
+    std::vector<BandTally> tallies_;  // per band of the band list
+    bool open_ = false;
+    std::size_t opened_ = 0;
+    std::string shownCall_, base_, lastCall_, lastBase_;
+};
+
+template <class Records>
+WorkedList BuildList(const WorkedRequest& request, const Records& records)
+{
+    const ListRules rules(request);
+    const std::vector<int> columns =
+        rules.ColumnsFromRecords() ? CarriedColumns(rules, records) : rules.FixedColumns();
+    WorkedList list = StartList(request, rules, columns);
+    if (columns.empty())
+        return list;
+    StationWriter writer(rules, columns, list);
+    for (std::size_t r = 0; r < records.size(); ++r)
+        writer.Add(records.View(r));
+    writer.Close();
     return list;
 }
+
+// Makes a list one block of the order at a time (the rows of one
+// sql_homeSign), a block's stations made from its rows or copied from a list
+// made before.  The stations are those made row by row unless a station would
+// go on from one block into the next (its home call found otherwise than
+// stored): Finish tells.
+class BlockWriter {
+public:
+    using Block = KeptWorkedList::Block;
+
+    BlockWriter(const ListRules& rules, const std::vector<int>& columns, WorkedList& list, std::vector<Block>& blocks)
+        : writer_(rules, columns, list), list_(list), blocks_(blocks)
+    {
+    }
+
+    // The rows of another block follow (Add).
+    void Start()
+    {
+        End();
+        blocks_.emplace_back();
+        blocks_.back().firstStation = list_.RowCount();
+        openedBefore_ = writer_.Opened();
+        building_ = true;
+    }
+
+    void Add(const RecordView& rec)
+    {
+        Block& block = blocks_.back();
+        ++block.rows;
+        writer_.Add(rec);
+        if (!block.counted && writer_.Opened() != openedBefore_) {
+            block.counted = true;
+            block.firstBase = writer_.Base();
+            FollowsOn(block);
+        }
+    }
+
+    // A block whose rows are as they were when `from` was made (its column
+    // of each band column in `columnFrom`).
+    void Copy(const WorkedList& from, const std::vector<int>& columnFrom, const Block& block)
+    {
+        End();
+        Block copy = block;
+        copy.firstStation = list_.RowCount();
+        WorkedListAccess::CopyStations(list_, from, block.firstStation, block.stations, columnFrom);
+        if (block.counted) {
+            FollowsOn(block);
+            lastBase_ = block.lastBase;
+        }
+        blocks_.push_back(std::move(copy));
+    }
+
+    // Whether the stations are those made row by row.
+    bool Finish()
+    {
+        End();
+        return !joined_;
+    }
+
+private:
+    void End()
+    {
+        if (!building_)
+            return;
+        building_ = false;
+        writer_.Close();
+        Block& block = blocks_.back();
+        block.stations = list_.RowCount() - block.firstStation;
+        if (block.counted) {
+            block.lastBase = writer_.Base();
+            lastBase_ = block.lastBase;
+        }
+    }
+
+    // Row by row, the block's first station would have gone on with the last
+    // station before it.
+    void FollowsOn(const Block& block)
+    {
+        if (lastBase_ && *lastBase_ == block.firstBase)
+            joined_ = true;
+    }
+
+    StationWriter writer_;
+    WorkedList& list_;
+    std::vector<Block>& blocks_;
+    std::size_t openedBefore_ = 0;
+    bool building_ = false;
+    bool joined_ = false;
+    std::optional<std::string> lastBase_;  // of the last station before the block
+};
 
 struct RecordVector {
     const std::vector<WorkedRecord>& records;
@@ -687,10 +875,21 @@ struct RecordVector {
     RecordView Stored(std::size_t i) const { return View(i); }
 };
 
+const char* const RecordColumns[] = {"sql_zDTime", "sql_callSign", "sql_Status", "sql_Band",
+                                     "sql_iBand",  "sql_Mode",     "sql_ALctr4", "sql_Heading"};
+
 struct RecordTable {
     const TextRows& rows;
     std::vector<int> fields;  // snapshot fields of the record's texts, in RecordView order
     const std::vector<std::uint32_t>& order;
+
+    static RecordTable Of(const LogSnapshot& log, const std::vector<std::uint32_t>& order)
+    {
+        RecordTable table{*log.rows, {}, order};
+        for (const char* column : RecordColumns)
+            table.fields.push_back(log.Field(column));
+        return table;
+    }
     std::size_t size() const { return order.size(); }
     std::string_view Text(std::size_t at, int member) const
     {
@@ -706,9 +905,6 @@ struct RecordTable {
                 Text(at, 4), Text(at, 5), Text(at, 6), Text(at, 7)};
     }
 };
-
-const char* const RecordColumns[] = {"sql_zDTime", "sql_callSign", "sql_Status", "sql_Band",
-                                     "sql_iBand",  "sql_Mode",     "sql_ALctr4", "sql_Heading"};
 
 }  // namespace
 
@@ -745,15 +941,187 @@ std::vector<int> WorkedOrderKeys(const WorkedRequest& request, const LogSnapshot
 WorkedList BuildWorkedListInOrder(const WorkedRequest& request, const LogSnapshot& log,
                                   const std::vector<std::uint32_t>& order)
 {
-    RecordTable table{*log.rows, {}, order};
-    for (const char* column : RecordColumns)
-        table.fields.push_back(log.Field(column));
-    return BuildList(request, table);
+    return BuildList(request, RecordTable::Of(log, order));
 }
 
 WorkedList BuildWorkedListFromLog(const WorkedRequest& request, const LogSnapshot& log)
 {
     return BuildWorkedListInOrder(request, log, OrderRows(*log.rows, WorkedOrderKeys(request, log)));
+}
+
+namespace {
+
+bool SameClock(const MarkClock& a, const MarkClock& b)
+{
+    return a.style == b.style && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.digital == b.digital && a.locator4 == b.locator4 && a.checkLocator == b.checkLocator;
+}
+
+// Whether a list made for `made` is that of `asked` from the same rows: the
+// same choices and, where the list marks, the same clock.
+bool SameListAsked(const WorkedRequest& made, const ListRules& madeRules, const WorkedRequest& asked,
+                   const ListRules& askedRules)
+{
+    WorkedRequest clockAside = asked;
+    clockAside.manualDate = made.manualDate;
+    clockAside.manualTime = made.manualTime;
+    clockAside.activeLocator = made.activeLocator;
+    return made == clockAside && (!askedRules.marking || SameClock(madeRules.clock, askedRules.clock));
+}
+
+}  // namespace
+
+KeptWorkedList BuildKeptWorkedList(const WorkedRequest& request, const LogSnapshot& log,
+                                   const std::vector<std::uint32_t>& order)
+{
+    const ListRules rules(request);
+    const RecordTable table = RecordTable::Of(log, order);
+    KeptWorkedList kept;
+    if (rules.ColumnsFromRecords()) {
+        kept.carried.resize(log.rows->size());
+        kept.bandRows.assign(rules.bandList.size(), 0);
+        for (std::size_t row = 0; row < log.rows->size(); ++row) {
+            const int band = rules.CarriedBand(table.At(row));
+            kept.carried[row] = static_cast<std::int8_t>(band);
+            if (band >= 0)
+                ++kept.bandRows[static_cast<std::size_t>(band)];
+        }
+        kept.columns = ColumnsOfCounts(kept.bandRows);
+    } else {
+        kept.columns = rules.FixedColumns();
+    }
+    kept.list = StartList(request, rules, kept.columns);
+    if (kept.columns.empty())
+        return kept;
+
+    const TextRows& rows = *log.rows;
+    const int home = WorkedOrderKeys(request, log)[0];
+    BlockWriter writer(rules, kept.columns, kept.list, kept.blocks);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || rows.Get(order[i], home) != rows.Get(order[i - 1], home))
+            writer.Start();
+        writer.Add(table.View(i));
+    }
+    if (!writer.Finish()) {
+        kept.list = BuildList(request, table);
+        kept.blocks.clear();
+        kept.byBlocks = false;
+    }
+    return kept;
+}
+
+bool FollowWorkedList(KeptWorkedList& kept, const std::vector<std::uint32_t>& keptOrder, const RowChanges& changes,
+                      const WorkedRequest& request, const LogSnapshot& log, const std::vector<std::uint32_t>& order)
+{
+    const ListRules rules(request);
+    const std::vector<std::uint32_t>& movedTo = changes.movedTo;
+    if (!kept.byBlocks || movedTo.size() != keptOrder.size() ||
+        !SameListAsked(kept.list.request, ListRules(kept.list.request), request, rules))
+        return false;
+    const TextRows& rows = *log.rows;
+    const RecordTable table = RecordTable::Of(log, order);
+    std::vector<bool> fresh(rows.size(), false);
+    for (std::uint32_t at : changes.fresh)
+        fresh[at] = true;
+
+    // The band columns: those of the rows that stayed and of the fresh ones.
+    std::vector<int> columns = kept.columns;
+    if (rules.ColumnsFromRecords()) {
+        if (kept.carried.size() != movedTo.size())
+            return false;
+        std::vector<std::int8_t> carried(rows.size(), -1);
+        std::vector<std::uint32_t> bandRows = kept.bandRows;
+        for (std::size_t old = 0; old < movedTo.size(); ++old) {
+            const std::int8_t band = kept.carried[old];
+            if (movedTo[old] != RowChanges::Gone)
+                carried[movedTo[old]] = band;
+            else if (band >= 0)
+                --bandRows[static_cast<std::size_t>(band)];
+        }
+        for (std::uint32_t at : changes.fresh) {
+            const int band = rules.CarriedBand(table.At(at));
+            carried[at] = static_cast<std::int8_t>(band);
+            if (band >= 0)
+                ++bandRows[static_cast<std::size_t>(band)];
+        }
+        columns = ColumnsOfCounts(bandRows);
+        kept.carried = std::move(carried);
+        kept.bandRows = std::move(bandRows);
+    }
+    if (columns.empty() != kept.columns.empty())
+        return false;  // the stations kept are none, or none are listed now
+    WorkedList list = StartList(request, rules, columns);
+    if (columns.empty()) {
+        kept.list = std::move(list);
+        return true;
+    }
+    // A band that gained its first contact or lost its last is a column
+    // that no row that stayed has a contact on.
+    std::vector<int> columnFrom;
+    for (int band : columns) {
+        const auto at = std::find(kept.columns.begin(), kept.columns.end(), band);
+        columnFrom.push_back(at == kept.columns.end() ? -1 : static_cast<int>(at - kept.columns.begin()));
+    }
+
+    // The blocks kept that lost a row (deleted, or changed and fresh now).
+    std::vector<bool> lostRow(kept.blocks.size(), false);
+    for (std::size_t b = 0, at = 0; b < kept.blocks.size(); ++b)
+        for (std::uint32_t k = 0; k < kept.blocks[b].rows; ++k, ++at)
+            if (movedTo[keptOrder[at]] == RowChanges::Gone)
+                lostRow[b] = true;
+
+    // The rows that stayed are those of keptOrder less those gone, in the
+    // same order, among the fresh ones.  A block kept is copied where its
+    // rows come together, all of them, and no fresh row of its home call
+    // joins them.
+    const int home = WorkedOrderKeys(request, log)[0];
+    const auto homeAt = [&](std::size_t i) { return rows.Get(order[i], home); };
+    const auto unchangedRun = [&](std::size_t i, std::size_t count) {
+        for (std::size_t k = i; k < i + count; ++k)
+            if (k == order.size() || fresh[order[k]])
+                return false;
+        return true;
+    };
+    std::vector<KeptWorkedList::Block> blocks;
+    blocks.reserve(kept.blocks.size());
+    BlockWriter writer(rules, columns, list, blocks);
+    std::size_t old = 0;                  // the next position of keptOrder to meet
+    std::size_t block = 0, blockAt = 0;   // the block kept holding it, and its first position
+    const auto passGone = [&] {
+        while (movedTo[keptOrder[old]] == RowChanges::Gone)
+            ++old;
+    };
+    for (std::size_t i = 0; i < order.size();) {
+        if (!fresh[order[i]]) {
+            passGone();
+            while (blockAt + kept.blocks[block].rows <= old)
+                blockAt += kept.blocks[block++].rows;
+            const std::size_t count = kept.blocks[block].rows;
+            if (old == blockAt && !lostRow[block] && unchangedRun(i, count) &&
+                (i + count == order.size() || !fresh[order[i + count]] || homeAt(i + count) != homeAt(i))) {
+                writer.Copy(kept.list, columnFrom, kept.blocks[block]);
+                i += count;
+                old += count;
+                continue;
+            }
+        }
+        // The rows of this home call made into stations.
+        writer.Start();
+        const std::string_view call = homeAt(i);
+        for (; i < order.size() && homeAt(i) == call; ++i) {
+            writer.Add(table.View(i));
+            if (!fresh[order[i]]) {
+                passGone();
+                ++old;
+            }
+        }
+    }
+    if (!writer.Finish())
+        return false;
+    kept.list = std::move(list);
+    kept.columns = std::move(columns);
+    kept.blocks = std::move(blocks);
+    return true;
 }
 
 bool LoadWorkedList(const WorkedRequest& request, WorkedList& list)

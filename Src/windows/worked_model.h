@@ -9,6 +9,7 @@
 #include "windows/text_rows.h"
 
 #include <wx/string.h>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,6 +175,37 @@ std::vector<int> WorkedOrderKeys(const WorkedRequest& request, const LogSnapshot
 // WorkedOrderKeys).
 WorkedList BuildWorkedListInOrder(const WorkedRequest& request, const LogSnapshot& log,
                                   const std::vector<std::uint32_t>& order);
+
+// A list kept with what the list after a change of the log follows it by.
+struct KeptWorkedList {
+    // The rows of one sql_homeSign in the list's order, and the stations
+    // they made.
+    struct Block {
+        std::uint32_t rows = 0;
+        std::size_t firstStation = 0, stations = 0;  // in the list
+        bool counted = false;  // a row of it counts: it opened the stations below
+        std::string firstBase, lastBase;  // home calls of its first and last station (listed or not)
+    };
+    WorkedList list;                      // list.request: what it was made for
+    std::vector<int> columns;             // the band columns, as positions in the band list
+    std::vector<Block> blocks;            // in the list's order
+    std::vector<std::int8_t> carried;     // per row of the log: the band it gives a column (-1: none)
+    std::vector<std::uint32_t> bandRows;  // per band of the band list: the rows that give it a column
+    bool byBlocks = true;                 // its stations are those of its blocks (false: not followed)
+};
+
+// The list of BuildWorkedListInOrder, kept to be followed.
+KeptWorkedList BuildKeptWorkedList(const WorkedRequest& request, const LogSnapshot& log,
+                                   const std::vector<std::uint32_t>& order);
+// Brings `kept`, made from the rows of the read before in `keptOrder`, to
+// the list of `request` from the rows of `log` in `order` (keptOrder brought
+// through `changes`, FollowOrder): the stations of a home call whose rows all
+// stayed as they were are copied, the others made from their rows.  The
+// list is then that of BuildWorkedListInOrder.  False, and `kept` is to be
+// made anew, where the list cannot follow: another request, another clock
+// where the list marks.
+bool FollowWorkedList(KeptWorkedList& kept, const std::vector<std::uint32_t>& keptOrder, const RowChanges& changes,
+                      const WorkedRequest& request, const LogSnapshot& log, const std::vector<std::uint32_t>& order);
 
 // Reads the log (ordered by home call, then time) and builds the list.
 // False when the operator gave up waiting for another station's database

@@ -87,6 +87,8 @@ void ExpectSameModels(const LogRefreshModels& a, const LogRefreshModels& b)
     for (std::size_t r = 0; r < a.vlog.RowCount(); ++r)
         EXPECT_EQ(a.vlog.Cells(r), b.vlog.Cells(r)) << r;
     EXPECT_EQ(a.vlog.Seqs(), b.vlog.Seqs());
+    EXPECT_EQ(a.worked.labels, b.worked.labels);
+    EXPECT_EQ(a.worked.legend, b.worked.legend);
     EXPECT_EQ(a.worked.Rows(), b.worked.Rows());
     for (int h = 0; h < StatBinCount; ++h)
         EXPECT_EQ(std::make_tuple(a.statBins.hours[h].qsos, a.statBins.hours[h].points, a.statBins.hours[h].runTotal),
@@ -181,12 +183,14 @@ TEST_F(LogRefreshRead, AfterTheFirstReadOnlyTheRowsAnotherStationChangedAreRead)
 
 // The models a read makes from the rows another station changed are those
 // a whole read makes: for every change, every list order of the grid, a
-// filtered grid, the worked list and the bins.
+// filtered grid, the worked list marked by a clock or not, showing the
+// stations that may be worked, or a mode, and the bins.
 TEST_F(LogRefreshRead, ModelsFollowingTheChangedRowsAreThoseOfAWholeRead)
 {
     struct Change {
         const char* what;
         std::vector<const char*> sql;
+        bool listFollows = true;  // false: the worked list is made anew
     };
     const Change changes[] = {
         {"nothing", {}},
@@ -217,12 +221,33 @@ TEST_F(LogRefreshRead, ModelsFollowingTheChangedRowsAreThoseOfAWholeRead)
           "INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
           "sql_Points, sql_Seq) VALUES ('2024-08-17 10:00:00', 'VK1AAA', 'VK1AAA', ' 20 m ', '14', 'CW ', ' ', '2', "
           "'1723900004');"}},
+        {"a station's only contact deleted", {"DELETE FROM contLog WHERE sql_callSign = 'ZL1AA';"}},
+        {"a call edited into another station's",
+         {"UPDATE contLog SET sql_callSign = 'VK3ABC', sql_homeSign = 'VK3ABC' WHERE sql_callSign = 'VK2XYZ';"}},
+        {"a contact on a band nobody was worked on",
+         {"INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
+          "sql_Points, sql_Seq) VALUES ('2024-08-17 09:50:00', 'VK4DEF', 'VK4DEF', ' 80 m ', '3', 'SSB', ' ', '1', "
+          "'1723900005');"}},
+        {"every contact of a band deleted", {"DELETE FROM contLog WHERE sql_Band = ' 40 m ';"}},
+        {"a call stored under a home call the list finds otherwise",
+         {"INSERT INTO contLog (sql_zDTime, sql_callSign, sql_homeSign, sql_Band, sql_iBand, sql_Mode, sql_Status, "
+          "sql_Points, sql_Seq) VALUES ('2024-08-17 09:55:00', 'VK3ABC', 'VK3ABC ', ' 20 m ', '14', 'SSB', ' ', '1', "
+          "'1723900006');"},
+         false},
     };
     struct Listing {
         const char* order;
         const char* mode;
+        // The worked list's mode choice and clock (empty: none), and
+        // whether it shows only the stations that may be worked.
+        const char* workedMode;
+        const char* time;
+        bool canWork;
     };
-    const Listing listings[] = {{"Time", "All"}, {"Call", "All"}, {"Band", "All"}, {"Call", "CW"}};
+    const Listing listings[] = {{"Time", "All", "All", "", false},
+                                {"Call", "All", "All", "10:00", false},
+                                {"Band", "All", "All", "10:00", true},
+                                {"Call", "CW", "Phone", "", false}};
 
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -247,6 +272,12 @@ TEST_F(LogRefreshRead, ModelsFollowingTheChangedRowsAreThoseOfAWholeRead)
             request.choices.order = wxString::FromUTF8(listing.order);
             request.choices.mode = wxString::FromUTF8(listing.mode);
             request.panelHeight = 180;  // a few rows a screen: the date column shows again
+            request.workedRequest.modeChoice = wxString::FromUTF8(listing.workedMode);
+            if (*listing.time) {
+                request.workedRequest.manualDate = wxT("2024-08-17");
+                request.workedRequest.manualTime = wxString::FromUTF8(listing.time);
+            }
+            request.workedRequest.canWorkTicked = listing.canWork;
             requests.push_back(request);
         }
         std::vector<KeptLog> kept(requests.size());
@@ -263,10 +294,49 @@ TEST_F(LogRefreshRead, ModelsFollowingTheChangedRowsAreThoseOfAWholeRead)
             SCOPED_TRACE(std::string("by ") + listings[i].order + ", mode " + listings[i].mode);
             const LogRefreshModels followed =
                 ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), requests[i], kept[i]);
-            EXPECT_TRUE(kept[i].modelsFollowed);
+            EXPECT_EQ(kept[i].modelsFollowed, change.listFollows);
             ExpectSameModels(followed, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), requests[i]));
         }
     }
+}
+
+// The worked list marks by the main window's clock: where it moves, the
+// list is made anew; a list that marks nothing follows the rows all the same.
+TEST_F(LogRefreshRead, TheWorkedListIsMadeAnewWhenTheClockItMarksByMoves)
+{
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    LogRefreshRequest request;
+    request.worked = true;
+    request.workedRequest = EveryWindow().workedRequest;  // marks contacts of the last three hours
+    request.workedRequest.manualDate = wxT("2024-08-17");
+    request.workedRequest.manualTime = wxT("11:00");
+    KeptLog kept;
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
+
+    Add("2024-08-17 10:30:00", "ZL1AA", " 20 m ", " ", "5");
+    LogRefreshModels models = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
+    EXPECT_TRUE(kept.modelsFollowed);
+    EXPECT_EQ(models.worked.Rows(), ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request).worked.Rows());
+    ASSERT_EQ(models.worked.RowCount(), 3u);
+    EXPECT_EQ(models.worked.Cell(0, 2), wxT(" (1) "));  // VK2XYZ on 20 m
+
+    // An hour on, nothing stored since: VK2XYZ's contact is no longer marked.
+    request.workedRequest.manualTime = wxT("12:30");
+    models = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
+    EXPECT_FALSE(kept.modelsFollowed);
+    EXPECT_EQ(models.worked.Rows(), ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request).worked.Rows());
+    EXPECT_EQ(models.worked.Cell(0, 2), wxT(" 1  "));
+
+    // Without marking, the clock moving changes nothing.
+    request.workedRequest.style = 0;
+    ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
+    request.workedRequest.manualTime = wxT("13:00");
+    Add("2024-08-17 12:50:00", "VK2XYZ", " 40 m ", " ", "1");
+    models = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request, kept);
+    EXPECT_TRUE(kept.modelsFollowed);
+    EXPECT_EQ(models.worked.Rows(), ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), request).worked.Rows());
+    EXPECT_EQ(models.worked.Cell(0, 1), wxT(" 1  "));
 }
 
 // The models of the windows a read leaves out (another window's own read)
