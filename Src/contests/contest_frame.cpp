@@ -919,7 +919,7 @@ std::size_t PrefixRowsUpTo(wxSQLite3Database& db, const wxString& base, std::siz
 
 // The index a typed call's listing within a time window takes.
 TypedIndex ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                                  const TimeRange& range)
+                                  const TimeRange& range, LastKnownKeptGroups* lastKnown)
 {
     if (IsWholeLog(range))
         return TypedIndex::BaseCalls;
@@ -934,7 +934,8 @@ TypedIndex ChooseTypedWindowIndex(wxSQLite3Database& db, const wxString& base, c
     // its entries.
     const std::size_t enough = inWindow * (band.empty() ? TypedWindowRowCost : TypedBandWindowRowCost) + 1;
     const std::size_t ofPrefix =
-        base.length() <= KeptPrefixLength ? KeptPrefixCount(db, wxString(), base) : PrefixRowsUpTo(db, base, enough);
+        base.length() <= KeptPrefixLength ? KeptPrefixCount(db, wxString(), base, false, lastKnown)
+                                           : PrefixRowsUpTo(db, base, enough);
     return ofPrefix >= enough ? TypedIndex::Times : TypedIndex::BaseCalls;
 }
 
@@ -981,9 +982,9 @@ bool RangeHoldsWholeBand(wxSQLite3Database& db, const wxString& band, const Time
 }
 
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                                     const TimeRange& range)
+                                     const TimeRange& range, LastKnownKeptGroups* lastKnown)
 {
-    return StationsBeginningWith(base, band, range, ChooseTypedWindowIndex(db, base, band, range));
+    return StationsBeginningWith(base, band, range, ChooseTypedWindowIndex(db, base, band, range, lastKnown));
 }
 
 std::vector<wxString> TextsReadOnceWhileLogStays(wxSQLite3Database& db, const std::vector<wxString>& key,

@@ -465,9 +465,10 @@ ContactListing StationsBeginningWith(const wxString& base, const wxString& band,
                                      TypedIndex index = TypedIndex::BaseCalls);
 // The same, through the index that walks fewer entries: a short prefix
 // ("V", "VK") takes nearly every contact of a long log, of which a time
-// window holds few.
+// window holds few.  The choice reads a kept count of the prefix: a painter
+// hands its `lastKnown` (a count the log left behind is then made aside).
 ContactListing StationsBeginningWith(wxSQLite3Database& db, const wxString& base, const wxString& band,
-                                     const TimeRange& range);
+                                     const TimeRange& range, LastKnownKeptGroups* lastKnown);
 // The index StationsBeginningWith(db, ...) takes.  A window of more than
 // TypedWindowRowsAtMost rows is not counted further: the base calls' index.
 inline constexpr std::size_t TypedWindowRowsAtMost = 4096;

@@ -271,7 +271,7 @@ void ReadBandGridWindow(wxSQLite3Database& db, Model& m, const Input& input, con
         // A window that holds every contact of the band lists what the whole
         // log does: it is read and counted as the whole log's.
         const bool wholeBand = !band.empty() && RangeHoldsWholeBand(db, band, range);
-        ContactListing listing = StationsBeginningWith(db, typedBase, band, wholeBand ? WholeLogRange : range);
+        ContactListing listing = StationsBeginningWith(db, typedBase, band, wholeBand ? WholeLogRange : range, input.lastKnown);
         NarrowListing(listing, condition);
         // A short prefix takes much of the log: counted from the kept totals
         // (which know no condition).

@@ -229,13 +229,13 @@ std::vector<LocatorRow> ReadLocatorRows(wxSQLite3Statement& st, const wxString* 
 // every station), in call order while a call is typed or `tableOrder` is 0,
 // else in time order.
 ContactListing LocatorListing(wxSQLite3Database& db, const wxString& band, const TimeRange& range,
-                              const wxString& typedBase, int tableOrder)
+                              const wxString& typedBase, int tableOrder, LastKnownKeptGroups* lastKnown)
 {
     if (typedBase.empty())
         return BandListing(band, range, tableOrder);
     // Within a time window, as StationsBeginningWith finds them.
     if (!IsWholeLog(range))
-        return StationsBeginningWith(db, typedBase, band, range);
+        return StationsBeginningWith(db, typedBase, band, range, lastKnown);
     // The index of base calls holds the band and the time too, by base
     // call, band and time.  Ordered by the band too (one value), the rows
     // can come in that index's order.
@@ -274,7 +274,7 @@ void LocatorGridWindow(wxSQLite3Database& db, LocatorGridModel& m, const wxStrin
     // the whole log does: it is read and counted as the whole log's.
     const TimeRange listed =
         !typedBase.empty() && RangeHoldsWholeBand(db, band, range) ? WholeLogRange : range;
-    ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder);
+    ContactListing listing = LocatorListing(db, band, listed, typedBase, tableOrder, lastKnown);
     if (mode)
         NarrowListing(listing, ConditionOf(*mode));
     if (!rowsTaken.where.empty())

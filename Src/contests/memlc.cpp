@@ -404,7 +404,7 @@ MeGridModel ReadMeGrid(wxSQLite3Database& db, const MeGridInput& input, std::vec
     if (haveLog && m.callEntered) {
         // ... of every station whose base call begins with the typed one, in
         // call order, and every contact of exactly that station.
-        listing = StationsBeginningWith(db, m.enteredBase, wxString(), TimeRange{hour, PrefixEnd(hour)});
+        listing = StationsBeginningWith(db, m.enteredBase, wxString(), TimeRange{hour, PrefixEnd(hour)}, input.lastKnown);
         GridQuery<LoggedContact> query = ContactGridQuery(input, listing, MeSourceName, cellOf);
         query.keep = [base = m.enteredBase](const LoggedContact& c) { return BaseCallBeginsWith(c, base); };
         ReadGridWindow(db, query, m.page, shown);

@@ -396,7 +396,7 @@ RdGridModel ReadRdGrid(wxSQLite3Database& db, const RdGridInput& input, ShownCon
     if (haveLog && m.callEntered) {
         // Recent contacts on this band of every station whose base call
         // begins with the typed one, in call order.
-        ReadGridWindow(db, cellQuery(StationsBeginningWith(db, m.enteredBase, input.band, recent)), m.page, shown);
+        ReadGridWindow(db, cellQuery(StationsBeginningWith(db, m.enteredBase, input.band, recent, input.lastKnown)), m.page, shown);
 
         // Every contact of exactly this station, for the other-contacts box.
         m.otherContacts = ContactsOfStation(db, m.enteredBase);

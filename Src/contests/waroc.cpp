@@ -306,7 +306,7 @@ void ReadHalfHourContacts(wxSQLite3Database& db, WaGridModel& m, const WaGridInp
         listed.tableOrder = 0;
     ContactListing listing;
     if (typed) {
-        listing = StationsBeginningWith(db, typedBase, wxString(), range);
+        listing = StationsBeginningWith(db, typedBase, wxString(), range, input.lastKnown);
     } else {
         listing.where = wxT("sql_zDTime >= ? AND sql_zDTime <= ?");
         listing.values = {range.from, range.to};

@@ -478,7 +478,7 @@ TEST_F(ContestFrameStore, TypedStationsOfATimeWindowListTheSameByEitherIndex)
     };
     for (const Case& c : cases) {
         const wxString base = wxString::FromUTF8(c.base), band = wxString::FromUTF8(c.band);
-        const ContactListing chosen = StationsBeginningWith(db, base, band, window);
+        const ContactListing chosen = StationsBeginningWith(db, base, band, window, nullptr);
         EXPECT_EQ(chosen.where, StationsBeginningWith(base, band, window, c.chosen).where) << c.base << "," << c.band;
         const std::vector<std::string> byTime = listed(StationsBeginningWith(base, band, window, TypedIndex::Times));
         EXPECT_EQ(listed(StationsBeginningWith(base, band, window, TypedIndex::BaseCalls)), byTime) << c.base;

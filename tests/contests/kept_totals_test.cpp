@@ -104,6 +104,11 @@ const std::pair<const char*, std::function<std::string(wxSQLite3Database&, LastK
                                                   lastKnown)) +
                 " " + std::to_string(ActivatedLocatorsOn(db, wxT(" 20 m "), WholeLogRange, lastKnown).size());
      }},
+    {"the index a typed call's window takes",
+     [](wxSQLite3Database& db, LastKnownKeptGroups* lastKnown) {
+         const TimeRange hour{wxT("2026-08-15 03:00:00"), wxT("2026-08-15 03:59:59")};
+         return std::string(StationsBeginningWith(db, wxT("VK"), wxString(), hour, lastKnown).where.utf8_str());
+     }},
 };
 
 class KeptTotals : public RdLogTest {
