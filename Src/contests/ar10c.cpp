@@ -341,6 +341,7 @@ ContestDescriptor BuildArrl10()
     d.sendsSerials = true;
     d.serialSide = StationSide::ArrlHome;
     d.cabrillo.name = "ARRL-10";
+    d.cabrillo.otherLoggerValues = {{"ARRL-10", 10}};
     d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = A1Score;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});

@@ -463,6 +463,7 @@ ContestDescriptor BuildArrlDx()
     d.logWindows.statCollector = StatARCollector;
     d.firstGridGroupings = ArFirstGridGroupings;
     d.cabrillo.name = "ARRL-DX-";
+    d.cabrillo.otherLoggerValues = {{"ARRL-DX-CW", 8}, {"ARRL-DX-SSB", 9}};
     d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = ArScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry"});

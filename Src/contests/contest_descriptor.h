@@ -166,6 +166,15 @@ struct CabrilloFacts {
     // The CONTEST: value earlier versions of this program wrote for the
     // contest (null: none); the import still takes it.
     const char* earlierName = nullptr;
+    // Other loggers' CONTEST: values for the contest, each with its rank in
+    // the one order in which the import searches every contest's values: a
+    // value read that is part of one of them names the contest, the value
+    // with the lowest rank winning.  No two values share a rank.
+    struct OtherLoggerValue {
+        const char* value;
+        int rank;
+    };
+    std::vector<OtherLoggerValue> otherLoggerValues;
     // The score the header claims (null: none).
     std::int64_t (*claimedScore)(wxSQLite3Database&) = nullptr;
     // The claimed score is counted again from the log when the file is

@@ -63,6 +63,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     d.times = "12:00, 24h";
     d.sendsSerials = true;
     d.serialSide = StationSide::Russian;
+    d.cabrillo.otherLoggerValues = {{"RDXC", 14}};
     ScanByDxRules(d, DxMixedNoRules);
     d.scan.fields = DxScanFields;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});

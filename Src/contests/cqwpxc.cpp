@@ -217,6 +217,7 @@ ContestDescriptor BuildCqWpx()
     d.times = "00:00, 48h";
     d.sendsSerials = true;
     d.cabrillo.name = "CQ-WPX-";
+    d.cabrillo.otherLoggerValues = {{"CQ-WPX-CW", 6}, {"CQ-WPX-SSB", 7}};
     d.submission = {"CQWPXCW", "CQWPXPH", SubmitDialogKind::Email};
     d.cabrillo.claimedScore = WpScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});

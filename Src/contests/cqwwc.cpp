@@ -177,6 +177,7 @@ ContestDescriptor BuildCqWw()
     d.categoryOpenWithContacts = true;
     d.times = "00:00, 48h";
     d.cabrillo.name = "CQ-WW-";
+    d.cabrillo.otherLoggerValues = {{"CQ-WW-CW", 4}, {"CQ-WW-SSB", 5}};
     d.submission = {"CQWW", "CQWW", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = WwScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});

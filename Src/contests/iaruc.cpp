@@ -179,6 +179,7 @@ ContestDescriptor BuildIaruHf()
     d.entry.modeStep = ModeStepRule::Refresh;
     d.logWindows.statCollector = StatARCollector;
     d.cabrillo.name = "IARU-HF";
+    d.cabrillo.otherLoggerValues = {{"IARU-HF", 11}};
     d.submission = {"ARRL", "ARRL", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = IaScore;
     SetColumns(d.logWindows.columns, {"sql_Contnt", "sql_nPref"});

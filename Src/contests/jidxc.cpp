@@ -177,6 +177,7 @@ ContestDescriptor BuildJapanDx()
     d.logWindows.statCollector = StatCollectorOf<StatJACollector>;
     d.cabrillo.bandChoiceFrom80 = true;
     d.cabrillo.name = "JIDX-";
+    d.cabrillo.otherLoggerValues = {{"JIDX-CW", 12}, {"JIDX-SSB", 13}};
     d.submission = {"JIDX", "JIDX", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = JaScore;
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});

@@ -135,6 +135,7 @@ ContestDescriptor BuildOceaniaDx()
     d.prefixCheckLabel = "VK";
     d.sendsSerials = true;
     d.cabrillo.name = "OCEANIA-DX-";
+    d.cabrillo.otherLoggerValues = {{"OCEANIA-DX-CW", 2}, {"OCEANIA-DX-SSB", 3}};
     d.submission = {"OCDX", "OCDX", SubmitDialogKind::WebPage};
     d.cabrillo.claimedScore = OdScore;
     SetColumns(d.logWindows.columns, {"sql_nPref"});

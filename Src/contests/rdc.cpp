@@ -645,6 +645,7 @@ ContestDescriptor BuildRemembranceDay()
     d.entryBoxes = HfOrVhfBoxes(BandsHF, " 40 m ", ModesFive);
     d.logWindows.statCollector = StatCollectorOf<StatRDCollector>;
     d.cabrillo.name = "WIA-REMEMBRANCE";
+    d.cabrillo.otherLoggerValues = {{"REMEMBRANCE DAY", 1}};
     d.submission = {"RDC", "RDC", SubmitDialogKind::Society};
     d.cabrillo.claimedScore = RdScore;
     d.prefixCheckLabel = "VK";

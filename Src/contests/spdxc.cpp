@@ -535,6 +535,7 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     // Its log is a Cabrillo 2.0 file named ".CBR", made on the contest's own
     // form of the dialog.
     d.cabrillo.name = "SPDX";
+    d.cabrillo.otherLoggerValues = {{"SPDXContest", 16}};
     d.submission = {"SPDX", "SPDX", SubmitDialogKind::Email};
     d.cabrillo.version = 2;
     d.cabrillo.fileExtension = ".CBR";

@@ -739,6 +739,7 @@ ContestDescriptor BuildShires()
     d.cabrillo.name = "VK-SHIRES";
     d.submission = {"VKSH", "VKSH", SubmitDialogKind::Email};
     d.cabrillo.earlierName = "VK SHIRES";
+    d.cabrillo.otherLoggerValues = {{"VK SHIRES", 15}};
     d.cabrillo.claimedScore = [](wxSQLite3Database& db) { return VsCountContacts(db).Score(); };
     d.prefixCheckLabel = "VK";
     d.firstGridGroupings = VsFirstGridGroupings;

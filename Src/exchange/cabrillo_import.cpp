@@ -25,18 +25,25 @@
 
 namespace {
 
-struct ContestValue {
+struct OtherLoggerValue {
     const char* value;
+    int rank;
     int contest;
 };
-// Other loggers' values: a value that is part of one of these names the
-// contest.
-const ContestValue OtherValues[] = {
-    {"REMEMBRANCE DAY", 1}, {"OCEANIA-DX-CW", 10}, {"OCEANIA-DX-SSB", 10}, {"CQ-WW-CW", 12},
-    {"CQ-WW-SSB", 12},      {"CQ-WPX-CW", 13},     {"CQ-WPX-SSB", 13},     {"ARRL-DX-CW", 14},
-    {"ARRL-DX-SSB", 14},    {"ARRL-10", 15},       {"IARU-HF", 16},        {"JIDX-CW", 17},
-    {"JIDX-SSB", 17},       {"RDXC", 19},          {"VK SHIRES", 8},       {"SPDXContest", 18},
-};
+// Every contest's other loggers' values, in the order they are searched.
+const std::vector<OtherLoggerValue>& OtherLoggersValues()
+{
+    static const std::vector<OtherLoggerValue> values = [] {
+        std::vector<OtherLoggerValue> all;
+        for (int contest = 1; contest < ContestCount; ++contest)
+            for (const CabrilloFacts::OtherLoggerValue& other : DescriptorOf(contest).cabrillo.otherLoggerValues)
+                all.push_back({other.value, other.rank, contest});
+        std::sort(all.begin(), all.end(),
+                  [](const OtherLoggerValue& a, const OtherLoggerValue& b) { return a.rank < b.rank; });
+        return all;
+    }();
+    return values;
+}
 
 struct BandValue {
     const char* token;
@@ -177,7 +184,7 @@ int CabrilloContestNumber(const wxString& value)
             return contest;
     }
     const std::string v(value.utf8_str());
-    for (const ContestValue& other : OtherValues)
+    for (const OtherLoggerValue& other : OtherLoggersValues())
         if (std::strstr(other.value, v.c_str()))
             return other.contest;
     return 0;

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,20 +32,43 @@ std::string Fixture(const char* name) { return ReadFile(FixturePath(std::string(
 
 std::string S(const wxString& text) { return std::string(text.utf8_str()); }
 
+// Our own values and other loggers' name the contest whole; a part of
+// another logger's value names the contest of the first value containing
+// it, in the order the import searches them.
 TEST(CabrilloContest, ValuesNameTheContest)
 {
     const std::pair<const char*, int> cases[] = {
-        {"WIA-REMEMBRANCE", 1}, {"REMEMBRANCE DAY", 1}, {"QRPHOURS", 2}, {"WIA-TRANS TASMAN", 3},
-        {"VK SHIRES", 8},       {"OCEANIA-DX-SSB", 10}, {"CQ-WW", 12},   {"CQ-WW-CW", 12},
-        {"CQ-WPX-SSB", 13},     {"ARRL-DX-CW", 14},     {"SPDX", 18},    {"RDXC", 19},
-        {"AADX-CW", 20},        {"SAC-SSB", 22},        {"Memorial", 23}, {"", 0},
-        {"NAQP-CW", 0},         {"WIA-TRANS-TASMAN", 3}, {"VK-SHIRES", 8}, {"YB-DX-CONTEST", 21},
-        {"MEMORIAL", 23},
+        // this program's values, and what earlier versions wrote
+        {"WIA-REMEMBRANCE", 1}, {"QRPHOURS", 2},         {"WIA-TRANS TASMAN", 3}, {"WIA-TRANS-TASMAN", 3},
+        {"VK-SHIRES", 8},       {"CQ-WW", 12},           {"SPDX", 18},            {"AADX-CW", 20},
+        {"YB-DX-CONTEST", 21},  {"SAC-SSB", 22},         {"Memorial", 23},        {"MEMORIAL", 23},
+        // other loggers' values whole
+        {"REMEMBRANCE DAY", 1}, {"OCEANIA-DX-CW", 10}, {"OCEANIA-DX-SSB", 10}, {"CQ-WW-CW", 12},
+        {"CQ-WW-SSB", 12},      {"CQ-WPX-CW", 13},     {"CQ-WPX-SSB", 13},     {"ARRL-DX-CW", 14},
+        {"ARRL-DX-SSB", 14},    {"ARRL-10", 15},       {"IARU-HF", 16},        {"JIDX-CW", 17},
+        {"JIDX-SSB", 17},       {"RDXC", 19},          {"VK SHIRES", 8},       {"SPDXContest", 18},
+        // parts found in several values: the first in the search order wins
+        {"S", 10}, {"CQ-W", 12}, {"ARRL", 14}, {"DX", 10}, {"H", 16}, {"R", 1}, {"SSB", 10}, {"RDX", 19},
+        {"Contest", 18},
+        // found nowhere
+        {"", 0}, {"NAQP-CW", 0}, {"CQ-160-CW", 0}, {"remembrance day", 0},
     };
     for (const auto& [value, contest] : cases)
         EXPECT_EQ(CabrilloContestNumber(wxString::FromUTF8(value)), contest) << value;
     EXPECT_EQ(S(CabrilloContestName(0)), "UNKNOWN");
     EXPECT_EQ(S(CabrilloContestName(12)), "CQ WorldWide DX");
+}
+
+// The search order is the ranks the contests give their values: two
+// values with one rank would leave it to the table's order.
+TEST(CabrilloContest, OtherLoggersValuesEachHaveTheirOwnRank)
+{
+    std::map<int, std::string> valueOfRank;
+    for (int contest = 0; contest < ContestCount; ++contest)
+        for (const CabrilloFacts::OtherLoggerValue& other : DescriptorOf(contest).cabrillo.otherLoggerValues) {
+            const auto [kept, added] = valueOfRank.emplace(other.rank, other.value);
+            EXPECT_TRUE(added) << other.value << " and " << kept->second << " share rank " << other.rank;
+        }
 }
 
 // The Cabrillo log each contest writes through the common dialog, read
@@ -73,6 +97,12 @@ TEST(CabrilloContest, EveryContestsOwnLogNamesItsContest)
         }
     }
     EXPECT_EQ(writers.count("SPDX"), 1u);  // the Cabrillo 2.0 log as well
+    // Every contest with a Cabrillo name writes such a log.
+    for (int contest = 1; contest < ContestCount; ++contest)
+        if (DescriptorOf(contest).cabrillo.name) {
+            EXPECT_TRUE(std::any_of(writers.begin(), writers.end(), [&](const auto& w) { return w.second == contest; }))
+                << DescriptorOf(contest).name;
+        }
 }
 
 // One fixture per fault: the line and the reason are named, nothing is kept.
