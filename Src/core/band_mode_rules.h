@@ -42,7 +42,6 @@ wxString AdjustSentReport(const wxString& report, bool threeDigits, int& modeSel
 // Band range (6386).
 
 struct BandRangeContext {
-    int contest = 0;               // whose rules apply (the contest table gives them)
     int rangeSelection = 0;        // the range box's selection (0 HF, 1 V+)
     int leavingBandSelection = 0;  // the band box's selection before the switch
     wxString leavingModeLabel;     // the mode box's selected label
@@ -75,7 +74,6 @@ BandRangeStep ApplyBandRange(const EntryRules& rules, const BandRangeContext& co
 // Band (6387).
 
 struct BandStepContext {
-    int contest = 0;             // whose rules apply (the contest table gives them)
     wxString bandLabel;          // the band box's selected label
     int bandSelection = 0;       // the band box's selection
     std::vector<wxString> modes;  // the mode box's items (empty: no mode box)
@@ -116,7 +114,6 @@ BandStep ApplyBandSelection(const EntryRules& rules, const BandStepContext& cont
 // Mode (6388).
 
 struct ModeStepContext {
-    int contest = 0;           // whose rules apply (the contest table gives them)
     wxString modeLabel;        // the mode box's selected label
     int modeSelection = 0;
     int bandSelection = 0;     // the band box's selection

@@ -133,14 +133,12 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
 {
     ShellState& shell = Shell();
     ContestConfig& record = Config();
-    const int contest = shell.ContestNumber;
-    const ContestDescriptor& described = DescriptorOf(contest);
+    const ContestDescriptor& described = DescriptorOf(shell.ContestNumber);
 
     auto bandStep = [&]() {
         if (!bandBox)
             return;
         BandStepContext context;
-        context.contest = contest;
         context.bandLabel = SelectedLabel(bandBox);
         context.bandSelection = Selection(bandBox);
         context.modes = ItemsOf(modeBox);
@@ -185,7 +183,6 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (!bandRangeBox)
             return;
         BandRangeContext context;
-        context.contest = contest;
         context.rangeSelection = bandRangeBox->GetSelection();
         context.leavingBandSelection = Selection(bandBox);
         context.leavingModeLabel = SelectedLabel(modeBox);
@@ -220,7 +217,6 @@ void QuonFrame::OnRadioBox(wxCommandEvent& event)
         if (!modeBox)
             return;
         ModeStepContext context;
-        context.contest = contest;
         context.modeLabel = SelectedLabel(modeBox);
         context.modeSelection = modeBox->GetSelection();
         context.bandSelection = Selection(bandBox);

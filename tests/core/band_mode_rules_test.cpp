@@ -38,10 +38,9 @@ protected:
         for (std::int32_t& m : Config().cf_BandMode)
             m = -1;
     }
-    BandStepContext Band(int contest, const char* band, int bandIndex, const char* sent, int mode = 1)
+    BandStepContext Band(const char* band, int bandIndex, const char* sent, int mode = 1)
     {
         BandStepContext c;
-        c.contest = contest;
         c.bandLabel = W(band);
         c.bandSelection = bandIndex;
         c.modes = Modes;
@@ -108,11 +107,10 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
 
     // Nothing remembered: " 40 m " and "  2 m ".
     BandRangeContext c;
-    c.contest = 1;
     c.rangeSelection = 1;
     c.leavingBandSelection = 2;
     c.leavingModeLabel = W("CW ");
-    BandRangeStep s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    BandRangeStep s = ApplyBandRange(DescriptorOf(1), c, record);
     ASSERT_EQ(s.bands.size(), 14u);
     EXPECT_EQ(s.bands[s.bandSelection], W("  2 m "));
     EXPECT_EQ(record.cf_HfBandSel, 2);
@@ -126,7 +124,7 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
     c.leavingBandSelection = 4;
     c.leavingModeLabel = W("FM ");
     c.rigSetsBand = true;
-    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    s = ApplyBandRange(DescriptorOf(1), c, record);
     ASSERT_EQ(s.bands.size(), 6u);
     EXPECT_EQ(s.bandSelection, 2);
     EXPECT_EQ(record.cf_VhfBandSel, 4);
@@ -137,12 +135,12 @@ TEST_F(BandModeRules, BandRangeRemembersEachRangesBandAndMode)
     // And up again: the V+ band comes back.
     c.rangeSelection = 1;
     c.rigSetsBand = false;
-    EXPECT_EQ(ApplyBandRange(DescriptorOf(c.contest), c, record).bandSelection, 4);
+    EXPECT_EQ(ApplyBandRange(DescriptorOf(1), c, record).bandSelection, 4);
 
     // With nothing remembered on HF the band is " 40 m ".
     record.cf_HfBandSel = 11;
     c.rangeSelection = 0;
-    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    s = ApplyBandRange(DescriptorOf(1), c, record);
     EXPECT_EQ(s.bands[s.bandSelection], W(" 40 m "));
 }
 
@@ -153,25 +151,22 @@ TEST_F(BandModeRules, BandRangeOfTheStationLogTarquellAndBrenwick)
     SetField(record.cf_HfMode, W("CW "));
     record.cf_HfBandSel = 10;
     BandRangeContext c;
-    c.contest = 27;
     c.rangeSelection = 0;
-    BandRangeStep s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    BandRangeStep s = ApplyBandRange(DescriptorOf(27), c, record);
     EXPECT_EQ(s.bands.size(), 11u);  // with the WARC bands
     EXPECT_EQ(s.bands[s.bandSelection], W(" 10 m "));
     EXPECT_EQ(GetField(record.cf_Category), W("HF-CATEGORY1"));
     EXPECT_EQ(GetField(record.cf_CurMode), W("CW "));
 
-    c.contest = 5;
     c.rangeSelection = 1;
-    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    s = ApplyBandRange(DescriptorOf(5), c, record);
     EXPECT_TRUE(s.setEntrySeq && s.entrySeqTicked && !s.entrySeqEnabled);
     record.cf_EntrySeq = 0;
     c.rangeSelection = 0;
-    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    s = ApplyBandRange(DescriptorOf(5), c, record);
     EXPECT_TRUE(s.setEntrySeq && !s.entrySeqTicked && s.entrySeqEnabled);
 
-    c.contest = 6;
-    s = ApplyBandRange(DescriptorOf(c.contest), c, record);
+    s = ApplyBandRange(DescriptorOf(6), c, record);
     EXPECT_TRUE(s.scoreOnly);
     EXPECT_FALSE(s.runBandStep);
     EXPECT_EQ(s.refresh, W("QuonFrame::OnRadioBox 1"));
@@ -201,10 +196,10 @@ TEST_F(BandModeRules, BandStepTakesTheRememberedModeAndFollowsItWithTheReport)
     };
     for (const Case& c : cases) {
         Shell().ContestModeSel = 7;
-        BandStepContext context = Band(c.contest, " 20 m ", c.band, c.sent);
+        BandStepContext context = Band(" 20 m ", c.band, c.sent);
         context.hasRangeBox = c.rangeBox;
         context.rangeSelection = c.range;
-        const BandStep s = ApplyBandSelection(DescriptorOf(context.contest), context, record, Shell());
+        const BandStep s = ApplyBandSelection(DescriptorOf(c.contest), context, record, Shell());
         EXPECT_TRUE(s.untickDig);
         EXPECT_EQ(record.cf_DigMode, 0);
         EXPECT_EQ(s.modeSelection, c.mode) << c.contest << "/" << c.band;
@@ -223,35 +218,35 @@ TEST_F(BandModeRules, BandStepOfAlaraAllAsianAndThePortableChallenge)
 {
     ContestConfig& record = Config();
     // ALARA: the EchoLink band forces VoIP; other bands keep VoIP disabled.
-    BandStepContext c = Band(11, " E/Lnk", 6, "599", 0);
+    BandStepContext c = Band(" E/Lnk", 6, "599", 0);
     c.modes = AlaraModes;
-    BandStep s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
+    BandStep s = ApplyBandSelection(DescriptorOf(11), c, record, Shell());
     EXPECT_EQ(s.modeSelection, 4);
     EXPECT_TRUE(s.setModeBoxEnabled && !s.modeBoxEnabled);
     EXPECT_EQ(s.sentText, W("59"));
 
     record.cf_BandMode[2] = 4;  // VoIP remembered is not a valid choice off EchoLink
-    c = Band(11, " 20 m ", 2, "59", 4);
+    c = Band(" 20 m ", 2, "59", 4);
     c.modes = AlaraModes;
-    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(11), c, record, Shell());
     EXPECT_TRUE(s.modeBoxEnabled && !s.enableVoipItem);
     EXPECT_EQ(s.modeSelection, 1);
 
     c.rigDrivesAlara = true;
-    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(11), c, record, Shell());
     EXPECT_FALSE(s.selectMode || s.setModeBoxEnabled || s.writeSent);
 
     // All Asian DX: the band changes nothing of the mode.
-    s = ApplyBandSelection(DescriptorOf(20), Band(20, " 20 m ", 2, "59", 0), record, Shell());
+    s = ApplyBandSelection(DescriptorOf(20), Band(" 20 m ", 2, "59", 0), record, Shell());
     EXPECT_FALSE(s.selectMode || s.writeSent);
     EXPECT_EQ(GetField(record.cf_CurMode), W("CW "));
 
     // The Portable Operations Challenge fills the power field.
     record.cf_DfltTxPwr = 10;
     record.cf_BandTxPwr[1 * 3 + 1] = 25;
-    c = Band(9, " 40 m ", 1, "59", 1);
+    c = Band(" 40 m ", 1, "59", 1);
     c.hasPowerField = true;
-    s = ApplyBandSelection(DescriptorOf(c.contest), c, record, Shell());
+    s = ApplyBandSelection(DescriptorOf(9), c, record, Shell());
     EXPECT_TRUE(s.writePower);
     EXPECT_EQ(s.powerText, W("25"));
     EXPECT_FALSE(s.selectMode);
@@ -282,9 +277,9 @@ TEST_F(BandModeRules, BandStepShowsTheBandsSerialAndManualFrequency)
         record.cf_MultiOp = c.multiOp;
         record.cf_NmbrTx = c.nmbrTx;
         record.cf_PortStn = c.portStn;
-        BandStepContext context = Band(c.contest, c.band, c.index, "59");
+        BandStepContext context = Band(c.band, c.index, "59");
         context.hasFreqBox = true;
-        const BandStep s = ApplyBandSelection(DescriptorOf(context.contest), context, record, Shell());
+        const BandStep s = ApplyBandSelection(DescriptorOf(c.contest), context, record, Shell());
         EXPECT_EQ(s.showSerial, c.shown) << c.contest << c.band;
         if (c.shown) {
             EXPECT_EQ(s.serialText, W(c.text)) << c.contest << c.band;
@@ -316,13 +311,12 @@ TEST_F(BandModeRules, ModeStepResetsTheReportAndRemembersTheMode)
     };
     for (const Case& c : cases) {
         ModeStepContext context;
-        context.contest = c.contest;
         context.modeLabel = W(c.mode);
         context.modeSelection = c.modeIndex;
         context.bandSelection = 2;
         context.hasExchSent = true;
         context.hasFreqBox = true;
-        const ModeStep s = ApplyModeSelection(DescriptorOf(context.contest), context, record, Shell());
+        const ModeStep s = ApplyModeSelection(DescriptorOf(c.contest), context, record, Shell());
         EXPECT_TRUE(s.writeSent);
         EXPECT_EQ(s.sentText, W(c.sent)) << c.contest << c.mode;
         EXPECT_EQ(s.refresh, W(c.refresh)) << c.contest << c.mode;
@@ -339,12 +333,11 @@ TEST_F(BandModeRules, AllAsianModeRebuildsTheBandBox)
     ContestConfig& record = Config();
     SetField(record.cf_Band, W("160 m "));
     ModeStepContext c;
-    c.contest = 20;
     c.modeLabel = W("SSB");
     c.modeSelection = 1;
     c.hasExchSent = true;
     c.rigSelected = true;
-    ModeStep s = ApplyModeSelection(DescriptorOf(c.contest), c, record, Shell());
+    ModeStep s = ApplyModeSelection(DescriptorOf(20), c, record, Shell());
     EXPECT_TRUE(s.rebuildBandBox && s.disableBandBox);
     ASSERT_EQ(s.bands.size(), 5u);  // no 160 m on phone
     EXPECT_EQ(s.bandSelection, 0);
@@ -357,7 +350,7 @@ TEST_F(BandModeRules, AllAsianModeRebuildsTheBandBox)
     c.modeSelection = 0;
     c.rigSelected = false;
     SetField(record.cf_Band, W(" 20 m "));
-    s = ApplyModeSelection(DescriptorOf(c.contest), c, record, Shell());
+    s = ApplyModeSelection(DescriptorOf(20), c, record, Shell());
     ASSERT_EQ(s.bands.size(), 6u);
     EXPECT_EQ(s.bands[s.bandSelection], W(" 20 m "));
     EXPECT_EQ(Shell().ContestModeSel, 1);
