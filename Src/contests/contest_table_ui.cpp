@@ -109,81 +109,60 @@ std::unique_ptr<ContestPanel> MakeSaPanel()
         [] { return texts::WpSummaryHeader; }, wxT("DxPanel::PaintGrid SA")});
 }
 
+// The window part of one contest: the maker of its panel (null: none) and
+// the layout of its editor form (empty: none).
+struct ContestWindowRow {
+    std::unique_ptr<ContestPanel> (*makePanel)();
+    EditFormLayout editForm;
+};
+
+// The row of `contestNumber`; an empty one for numbers outside the table.
+const ContestWindowRow& WindowRowOf(int contestNumber)
+{
+    static const ContestWindowRow rows[] = {
+        {nullptr, {}},  // 0
+        {&MakeRdPanel, {&BuildRdEditForm}},  // 1
+        {&MakeQhPanel, {&BuildReportSerialEditForm}},  // 2
+        {&MakeTtPanel, {&BuildReportSerialEditForm}},  // 3
+        {&MakeQxPanel, {&BuildQxEditForm}},  // 4
+        {&MakeZqPanel, {&BuildZqEditForm}},  // 5
+        {&MakeXwPanel, {&BuildLocatorEditForm}},  // 6
+        {&MakeVuPanel, {&BuildLocatorEditForm}},  // 7
+        {&MakeVsPanel, {&BuildVsEditForm}},  // 8
+        {&MakePoPanel, {&BuildPoEditForm}},  // 9
+        {&MakeOdPanel, {&BuildDxEditForm}},  // 10
+        {&MakeAlPanel, {&BuildMemberEditForm}},  // 11
+        {&MakeWwPanel, {&BuildDxEditForm}},  // 12
+        {&MakeWpPanel, {&BuildDxEditForm}},  // 13
+        {&MakeArPanel, {&BuildDxEditForm}},  // 14
+        {&MakeA1Panel, {&BuildA1EditForm}},  // 15
+        {&MakeIaPanel, {&BuildDxEditForm}},  // 16
+        {&MakeJaPanel, {&BuildDxEditForm}},  // 17
+        {&MakeSpPanel, {&BuildSpEditForm, nullptr, nullptr, &SelectSpProvince}},  // 18
+        {nullptr, {}},  // 19
+        {&MakeAaPanel, {&BuildDxEditForm}},  // 20
+        {&MakeYbPanel, {&BuildDxEditForm}},  // 21
+        {&MakeSaPanel, {&BuildDxEditForm}},  // 22
+        {&MakeMePanel, {&BuildMeEditForm}},  // 23
+        {&MakeWqPanel, {&BuildWqEditForm, &WqEditCallTyped, &WqEditBranchPicked}},  // 24
+        {&MakeWaPanel, {&BuildMemberEditForm}},  // 25
+        {nullptr, {}},  // 26
+        {&MakeSlPanel, {&BuildSlEditForm}},  // 27
+    };
+    static_assert(sizeof rows / sizeof rows[0] == ContestCount, "one row per contest number");
+    static const ContestWindowRow none{};
+    return contestNumber >= 0 && contestNumber < ContestCount ? rows[contestNumber] : none;
+}
+
 }  // namespace
 
 std::unique_ptr<ContestPanel> MakeContestPanel(int contestNumber)
 {
-    using PanelMaker = std::unique_ptr<ContestPanel> (*)();
-    static const PanelMaker makers[] = {
-        nullptr,  // 0
-        &MakeRdPanel,  // 1
-        &MakeQhPanel,  // 2
-        &MakeTtPanel,  // 3
-        &MakeQxPanel,  // 4
-        &MakeZqPanel,  // 5
-        &MakeXwPanel,  // 6
-        &MakeVuPanel,  // 7
-        &MakeVsPanel,  // 8
-        &MakePoPanel,  // 9
-        &MakeOdPanel,  // 10
-        &MakeAlPanel,  // 11
-        &MakeWwPanel,  // 12
-        &MakeWpPanel,  // 13
-        &MakeArPanel,  // 14
-        &MakeA1Panel,  // 15
-        &MakeIaPanel,  // 16
-        &MakeJaPanel,  // 17
-        &MakeSpPanel,  // 18
-        nullptr,  // 19
-        &MakeAaPanel,  // 20
-        &MakeYbPanel,  // 21
-        &MakeSaPanel,  // 22
-        &MakeMePanel,  // 23
-        &MakeWqPanel,  // 24
-        &MakeWaPanel,  // 25
-        nullptr,  // 26
-        &MakeSlPanel,  // 27
-    };
-    static_assert(sizeof makers / sizeof makers[0] == ContestCount, "one maker per contest number");
-    if (contestNumber < 0 || contestNumber >= ContestCount || !makers[contestNumber])
-        return nullptr;
-    return makers[contestNumber]();
+    const ContestWindowRow& row = WindowRowOf(contestNumber);
+    return row.makePanel ? row.makePanel() : nullptr;
 }
 
 EditFormLayout EditFormLayoutOf(int contestNumber)
 {
-    static const EditFormLayout forms[] = {
-        {},  // 0
-        {&BuildRdEditForm},  // 1
-        {&BuildReportSerialEditForm},  // 2
-        {&BuildReportSerialEditForm},  // 3
-        {&BuildQxEditForm},  // 4
-        {&BuildZqEditForm},  // 5
-        {&BuildLocatorEditForm},  // 6
-        {&BuildLocatorEditForm},  // 7
-        {&BuildVsEditForm},  // 8
-        {&BuildPoEditForm},  // 9
-        {&BuildDxEditForm},  // 10
-        {&BuildMemberEditForm},  // 11
-        {&BuildDxEditForm},  // 12
-        {&BuildDxEditForm},  // 13
-        {&BuildDxEditForm},  // 14
-        {&BuildA1EditForm},  // 15
-        {&BuildDxEditForm},  // 16
-        {&BuildDxEditForm},  // 17
-        {&BuildSpEditForm, nullptr, nullptr, &SelectSpProvince},  // 18
-        {},  // 19
-        {&BuildDxEditForm},  // 20
-        {&BuildDxEditForm},  // 21
-        {&BuildDxEditForm},  // 22
-        {&BuildMeEditForm},  // 23
-        {&BuildWqEditForm, &WqEditCallTyped, &WqEditBranchPicked},  // 24
-        {&BuildMemberEditForm},  // 25
-        {},  // 26
-        {&BuildSlEditForm},  // 27
-    };
-    static_assert(sizeof forms / sizeof forms[0] == ContestCount, "one form per contest number");
-    if (contestNumber < 0 || contestNumber >= ContestCount)
-        return {};
-    return forms[contestNumber];
+    return WindowRowOf(contestNumber).editForm;
 }
