@@ -18,7 +18,7 @@ std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request)
 {
     std::vector<const char*> columns;
     if (request.vlog)
-        AddColumns(columns, VLogColumnsRead(request.contest, request.choices.order));
+        AddColumns(columns, VLogColumnsRead(DescriptorOf(request.contest), request.choices.order));
     if (request.worked)
         AddColumns(columns, WorkedColumnsReadFor(request.workedRequest));
     return columns;
@@ -34,8 +34,8 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
                             [&request, &log] { return BuildWorkedListFromLog(request.workedRequest, log); });
     try {
         if (request.vlog)
-            models.vlog = BuildVLogGridFromLog(request.contest, request.context, request.choices, request.panelWidth,
-                                               request.panelHeight, log);
+            models.vlog = BuildVLogGridFromLog(DescriptorOf(request.contest), request.context, request.choices,
+                                               request.panelWidth, request.panelHeight, log);
         if (meanwhile)
             meanwhile();
     } catch (...) {
@@ -387,7 +387,7 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
                 models.vlog = FollowVLogGrid(*before.vlog, *changes, request.context, request.panelWidth,
                                              request.panelHeight, log);
             else
-                models.vlog = BuildVLogGridFromLog(request.contest, request.context, request.choices,
+                models.vlog = BuildVLogGridFromLog(DescriptorOf(request.contest), request.context, request.choices,
                                                    request.panelWidth, request.panelHeight, log);
             // A copy of its own: the window's is read on the window's thread.
             before.vlog = models.vlog;

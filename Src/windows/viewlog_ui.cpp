@@ -304,7 +304,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
     // Without rows: the grid of no contest, of no log, or the headings a new
     // panel shows until its rows are read.
     if (!reads || !grid)
-        ShowModel(BuildVLogGridFromLog(contest_.number, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
+        ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
     if (reads)
         window_->ReadModel(caller);
 }
