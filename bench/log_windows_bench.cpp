@@ -130,8 +130,8 @@ void RunLog(int contacts)
     choices.band = wxT("All");
     choices.order = wxT("Time");
     WorkedRequest request;
-    const WorkedDispatch dispatch = WorkedDispatchFor(contest);
-    request.contest = contest;
+    const WorkedDispatch dispatch = WorkedDispatchFor(DescriptorOf(contest));
+    request.contest = &DescriptorOf(contest);
     request.builder = dispatch.builder;
     request.style = dispatch.style;
     request.frameBand = wxT(" 40 m ");

@@ -71,8 +71,8 @@ LogRefreshRequest EveryWindow()
     request.panelWidth = 800;
     request.panelHeight = 500;
     request.worked = true;
-    const WorkedDispatch dispatch = WorkedDispatchFor(1);
-    request.workedRequest.contest = 1;
+    request.workedRequest.contest = &DescriptorOf(1);
+    const WorkedDispatch dispatch = WorkedDispatchFor(*request.workedRequest.contest);
     request.workedRequest.builder = dispatch.builder;
     request.workedRequest.style = dispatch.style;
     request.stat = true;
