@@ -159,7 +159,7 @@ void RunLog(int contacts)
         LogRefreshModels models = BuildLogRefreshModels(refreshRequest, log, [contest] {
             StatBins bins;
             CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
-            (void)BuildChartPicture(bins.hours, bins.period, ChartScaleShownBands, contest, 440);
+            (void)BuildChartPicture(bins.hours, bins.period, ChartScaleShownBands, DescriptorOf(contest), 440);
         });
         // The last screen of the grid and of the list.
         const VLogGrid& grid = models.vlog;

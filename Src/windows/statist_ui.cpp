@@ -156,11 +156,11 @@ bool StatPanel::BinsShown(wxString& band) const
 
 bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     if (StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand()).kind == StatPanelKind::NoDisplay)
         return false;
     request.stat = true;
-    request.statContest = contest;
+    request.statContest = contest.number;
     request.statBand = StatCollectorBand(contest, StoredBand(), FrameBand());
     return true;
 }
@@ -169,7 +169,7 @@ void StatPanel::ShowBins(const StatBins& bins, const wxString& band)
 {
     if (!canvas)
         return;
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     if (band != StatCollectorBand(contest, StoredBand(), FrameBand())) {
         // Counted for a band chosen before: counted again for the band
         // chosen now, once this read is shown.
@@ -198,7 +198,7 @@ void StatPanel::TickAllScale(bool ticked)
 
 bool StatPanel::UpdateControls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
     if (!canvas || !bandBox || !SameControls(layout, made_))
         return RemakeControls();
@@ -212,7 +212,7 @@ bool StatPanel::UpdateControls()
 
 bool StatPanel::RemakeControls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
     made_ = layout;
     if (layout.kind == StatPanelKind::NoDisplay) {
@@ -301,7 +301,7 @@ void StatPanel::OnCheckBox(wxCommandEvent&)
     if (!canvas || !scaleCheck)
         return;
     canvas->chartMode = StatChartMode(scaleCheck->GetValue());
-    if (StatScaleClickRecollects(Shell().ContestNumber))
+    if (StatScaleClickRecollects(DescriptorOf(Shell().ContestNumber)))
         ReadBins(wxT("StatPanel::OnCheckBox"));
     else
         canvas->Repaint();
@@ -318,7 +318,7 @@ StatCanvas::StatCanvas(StatPanel* panel, const wxPoint& pos, const wxSize& size,
 
 void StatCanvas::Collect()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = DescriptorOf(Shell().ContestNumber);
     Redraw(StatCollectorBand(contest, StoredBand(), panel_->FrameBand()));
 }
 
@@ -345,7 +345,8 @@ ChartPicture StatCanvas::Picture()
     // Drawn from a copy: the bins stay as counted (the picture fills the
     // score's gaps).
     StatBins drawn = bins;
-    return BuildChartPicture(drawn.hours, drawn.period, chartMode, Shell().ContestNumber, Fit().layoutHeight);
+    return BuildChartPicture(drawn.hours, drawn.period, chartMode, DescriptorOf(Shell().ContestNumber),
+                             Fit().layoutHeight);
 }
 
 void StatCanvas::OnDraw(wxDC& dc)

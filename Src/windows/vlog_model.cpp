@@ -1,6 +1,6 @@
 #include "windows/vlog_model.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
 #include "windows/text_rows.h"

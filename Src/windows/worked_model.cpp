@@ -1,6 +1,6 @@
 #include "windows/worked_model.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
