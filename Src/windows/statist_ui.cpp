@@ -160,7 +160,7 @@ bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
     if (StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand()).kind == StatPanelKind::NoDisplay)
         return false;
     request.stat = true;
-    request.statContest = contest.number;
+    request.statContest = &contest;
     request.statBand = StatCollectorBand(contest, StoredBand(), FrameBand());
     return true;
 }

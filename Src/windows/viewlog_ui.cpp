@@ -284,7 +284,7 @@ bool VLogPanel::AddToRefresh(LogRefreshRequest& request) const
     if (!ReadsLog())
         return false;
     request.vlog = true;
-    request.contest = contest_.number;
+    request.contest = &contest_;
     request.context = CurrentContext();
     request.choices = Choices();
     request.panelWidth = size.x;
