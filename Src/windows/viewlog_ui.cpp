@@ -116,7 +116,7 @@ void VLogChild::MakePanel(const wxSize& size)
     // The panel of a new size lists the same rows when its choices are those
     // of the rows shown: they are laid out anew, not read again (unless a
     // read is under way: it was for the panel that went).
-    if (shown.configured && shown.Contest() == &DescriptorOf(Shell().ContestNumber) &&
+    if (shown.configured && shown.Contest() == &panel->Contest() &&
         shown.Choices() == panel->Choices()) {
         shown.LayOut(size.x, size.y);
         panel->ShowModel(std::move(shown));
