@@ -123,7 +123,7 @@ void RunLog(int contacts)
     FreeContestDb();
     Generate(contacts);
 
-    const int contest = 1;
+    const ContestDescriptor& contest = DescriptorOf(1);
     VLogContext context = VLogContext::FromConfig();
     VLogChoices choices;
     choices.mode = wxT("All");
@@ -131,7 +131,7 @@ void RunLog(int contacts)
     choices.order = wxT("Time");
     WorkedRequest request;
     const WorkedDispatch dispatch = WorkedDispatchFor(contest);
-    request.contest = contest;
+    request.contest = &contest;
     request.builder = dispatch.builder;
     request.style = dispatch.style;
     request.frameBand = wxT(" 40 m ");
@@ -141,7 +141,7 @@ void RunLog(int contacts)
 
     LogRefreshRequest refreshRequest;
     refreshRequest.vlog = true;
-    refreshRequest.contest = contest;
+    refreshRequest.contest = &contest;
     refreshRequest.context = context;
     refreshRequest.choices = choices;
     refreshRequest.panelWidth = 850;
@@ -156,9 +156,9 @@ void RunLog(int contacts)
     auto refresh = [&]() {
         LogSnapshot log;
         LoadLogSnapshot(LogRefreshColumns(refreshRequest), wxT("bench"), log);
-        LogRefreshModels models = BuildLogRefreshModels(refreshRequest, log, [contest] {
+        LogRefreshModels models = BuildLogRefreshModels(refreshRequest, log, [&contest] {
             StatBins bins;
-            CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
+            CollectContestStats(contest, wxT("All"), bins);
             (void)BuildChartPicture(bins.hours, bins.period, ChartScaleShownBands, contest, 440);
         });
         // The last screen of the grid and of the list.
@@ -199,7 +199,7 @@ void RunLog(int contacts)
     };
     auto collectOnly = [&]() {
         StatBins bins;
-        CollectContestStats(DescriptorOf(contest), wxT("All"), bins);
+        CollectContestStats(contest, wxT("All"), bins);
     };
 
     refresh();  // warm the caches of both sides alike
@@ -216,7 +216,7 @@ void RunLog(int contacts)
     // changed.  Only the read is timed.
     LogRefreshRequest everyWindow = refreshRequest;
     everyWindow.stat = true;
-    everyWindow.statContest = contest;
+    everyWindow.statContest = &contest;
     everyWindow.statBand = wxT("All");
     const wxString path = ContestDbPath();
     const std::optional<LogFileIdentity> file = RegularFileAt(path);
@@ -278,7 +278,7 @@ void RunLog(int contacts)
     // The Statistics window alone: its rows and bins.
     LogRefreshRequest statWindow;
     statWindow.stat = true;
-    statWindow.statContest = contest;
+    statWindow.statContest = &contest;
     statWindow.statBand = wxT("All");
     KeptLog statKept;
     (void)ReadLogRefresh(path, file, statWindow, statKept);

@@ -13,6 +13,7 @@
 // modes); its bare run is one SELECT of the columns it reads, in its order.
 //
 //   DISPLAY=:1 build/bench/stnlog_bench [contacts...]      (default 10000 100000)
+#include "contests/contest_table.h"
 #include "contests/stnlog.h"
 #include "core/arcall.h"
 #include "core/contact_store.h"
@@ -177,7 +178,7 @@ bool Run(int contacts)
 
     // The worked list, all bands and modes.
     WorkedRequest request;
-    request.contest = SlContestNumber;
+    request.contest = &DescriptorOf(SlContestNumber);
     request.builder = WorkedBuilder::StationLog;
     request.frameBand = wxT(" 20 m ");
     request.frameMode = wxT("SSB");

@@ -1,6 +1,6 @@
 #include "shell/periodic.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include <ctime>
 
 namespace {
@@ -52,13 +52,13 @@ wxDateTime DateTimeOfUtc(const UtcTime& t)
 }
 
 int NextFocusCountdown(int countdown, bool entryFieldFocused, bool helpOpen, bool applicationActive,
-                       int contestNumber, bool& giveFocus)
+                       const ContestDescriptor& contest, bool& giveFocus)
 {
     giveFocus = false;
     if (entryFieldFocused || helpOpen)
         return -1;
     if (countdown < 0) {
-        return DescriptorOf(contestNumber).slowFocusReturn ? 60 : 4;
+        return contest.slowFocusReturn ? 60 : 4;
     }
     --countdown;
     if (countdown < 0 && applicationActive)

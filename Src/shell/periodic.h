@@ -8,6 +8,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+struct ContestDescriptor;
+
 // The date label: `t` in the user's locale's short date format (at most 31
 // characters).
 wxString ClockDateText(const UtcTime& t);
@@ -45,4 +47,4 @@ private:
 // (-1 when idle).  Returns the new countdown; `giveFocus` is set when the
 // entry field that last had the focus should get it back now.
 int NextFocusCountdown(int countdown, bool entryFieldFocused, bool helpOpen, bool applicationActive,
-                       int contestNumber, bool& giveFocus);
+                       const ContestDescriptor& contest, bool& giveFocus);

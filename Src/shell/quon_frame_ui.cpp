@@ -604,7 +604,8 @@ void QuonFrame::ReInitDTime()
             bool giveFocus = false;
             const bool helpOpen = HelpController && HelpController->GetFrame() && HelpController->GetFrame()->IsShown();
             focusCountdown_ = NextFocusCountdown(focusCountdown_, EntryFieldHasFocus(), helpOpen || dialogOpen,
-                                                 wxWindow::FindFocus() != nullptr, shell.ContestNumber, giveFocus);
+                                                 wxWindow::FindFocus() != nullptr, DescriptorOf(shell.ContestNumber),
+                                                 giveFocus);
             if (giveFocus && focusField) {
                 // From another of the program's windows the keyboard comes
                 // back to the main window first.

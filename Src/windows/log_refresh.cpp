@@ -1,6 +1,5 @@
 #include "windows/log_refresh.h"
 
-#include "contests/contest_table.h"
 #include "core/contest_schema.h"
 #include "core/dbmngr.h"
 
@@ -18,7 +17,7 @@ std::vector<const char*> LogRefreshColumns(const LogRefreshRequest& request)
 {
     std::vector<const char*> columns;
     if (request.vlog)
-        AddColumns(columns, VLogColumnsRead(request.contest, request.choices.order));
+        AddColumns(columns, VLogColumnsRead(*request.contest, request.choices.order));
     if (request.worked)
         AddColumns(columns, WorkedColumnsReadFor(request.workedRequest));
     return columns;
@@ -34,7 +33,7 @@ LogRefreshModels BuildLogRefreshModels(const LogRefreshRequest& request, const L
                             [&request, &log] { return BuildWorkedListFromLog(request.workedRequest, log); });
     try {
         if (request.vlog)
-            models.vlog = BuildVLogGridFromLog(request.contest, request.context, request.choices, request.panelWidth,
+            models.vlog = BuildVLogGridFromLog(*request.contest, request.context, request.choices, request.panelWidth,
                                                request.panelHeight, log);
         if (meanwhile)
             meanwhile();
@@ -387,7 +386,7 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
                 models.vlog = FollowVLogGrid(*before.vlog, *changes, request.context, request.panelWidth,
                                              request.panelHeight, log);
             else
-                models.vlog = BuildVLogGridFromLog(request.contest, request.context, request.choices,
+                models.vlog = BuildVLogGridFromLog(*request.contest, request.context, request.choices,
                                                    request.panelWidth, request.panelHeight, log);
             // A copy of its own: the window's is read on the window's thread.
             before.vlog = models.vlog;
@@ -404,7 +403,7 @@ LogRefreshModels FollowLogRefreshModels(const LogRefreshRequest& request, KeptLo
                 before.statRows.emplace();
                 StatRowsOf(log, *before.statRows, before.statAt);
             }
-            before.statBins.Follow(*before.statRows, unchanged, DescriptorOf(request.statContest), request.statBand,
+            before.statBins.Follow(*before.statRows, unchanged, *request.statContest, request.statBand,
                                    models.statBins);
         } else if (before.statRows) {
             before.statBins.KeepFirst(FollowStatRows(log, *changes, *before.statRows, before.statAt));

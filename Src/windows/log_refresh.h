@@ -10,6 +10,7 @@
 // that the windows only take the result.
 #pragma once
 
+#include "contests/contest_table.h"
 #include "contests/stat_bins.h"
 #include "core/dbmngr.h"
 #include "windows/text_rows.h"
@@ -22,7 +23,7 @@
 struct LogRefreshRequest {
     // The all-log grid (when `vlog`).
     bool vlog = false;
-    int contest = 0;
+    const ContestDescriptor* contest = &DescriptorOf(0);  // never null
     VLogContext context;
     VLogChoices choices;
     int panelWidth = 0, panelHeight = 0;
@@ -32,7 +33,7 @@ struct LogRefreshRequest {
     // The statistics bins (when `stat`, ReadLogRefresh only): the collector
     // of `statContest` with the band choice `statBand`.
     bool stat = false;
-    int statContest = 0;
+    const ContestDescriptor* statContest = &DescriptorOf(0);  // never null
     wxString statBand;
 };
 

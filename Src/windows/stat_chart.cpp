@@ -1,6 +1,6 @@
 #include "windows/stat_chart.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/ctables.h"
 #include "windows/log_choices.h"
 #include "windows/windows_texts.h"
@@ -68,11 +68,11 @@ const char* StatHeadingText(StatHeading heading)
 
 // --- The panel ---------------------------------------------------------------
 
-StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString& storedBand,
+StatPanelLayout StatPanelFor(const ContestDescriptor& contest, int width, int height, const wxString& storedBand,
                              const wxString& frameBand)
 {
     StatPanelLayout layout;
-    const StatPanelKind kind = DescriptorOf(contest).logWindows.statPanel;
+    const StatPanelKind kind = contest.logWindows.statPanel;
     if (kind == StatPanelKind::NoDisplay) {
         layout.kind = StatPanelKind::NoDisplay;
         layout.noDisplayText = Text(wintexts::StatNoDisplay);
@@ -120,7 +120,7 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
         break;
     default:
         layout.kind = StatPanelKind::Hf;
-        layout.heading = Text(StatHeadingText(DescriptorOf(contest).logWindows.statHeading));
+        layout.heading = Text(StatHeadingText(contest.logWindows.statHeading));
         layout.bandBoxX = 30;
         layout.bandRows = 1;
         layout.bandItems = BandLabels(BandsHF, 0, 6);
@@ -133,14 +133,14 @@ StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString&
     return layout;
 }
 
-wxString StatCollectorBand(int contest, const wxString& storedBand, const wxString& frameBand)
+wxString StatCollectorBand(const ContestDescriptor& contest, const wxString& storedBand, const wxString& frameBand)
 {
-    return DescriptorOf(contest).logWindows.statFollowsFrameBand ? frameBand : storedBand;
+    return contest.logWindows.statFollowsFrameBand ? frameBand : storedBand;
 }
 
 int StatChartMode(bool allScaleTicked) { return allScaleTicked ? ChartScaleAllBands : ChartScaleShownBands; }
 
-bool StatScaleClickRecollects(int contest) { return DescriptorOf(contest).logWindows.statScaleRecollects; }
+bool StatScaleClickRecollects(const ContestDescriptor& contest) { return contest.logWindows.statScaleRecollects; }
 
 // --- The chart ----------------------------------------------------------------
 
@@ -210,9 +210,9 @@ ChartScale ComputeChartScale(const ChartBin bins[StatBinCount], int chartMode)
     return scale;
 }
 
-wxString ChartCaption(int contest)
+wxString ChartCaption(const ContestDescriptor& contest)
 {
-    switch (DescriptorOf(contest).logWindows.chartUnderline) {
+    switch (contest.logWindows.chartUnderline) {
     case ChartUnderline::Days:
         return Text(wintexts::ChartCaptionDays);
     case ChartUnderline::ActiveHours:
@@ -223,9 +223,9 @@ wxString ChartCaption(int contest)
     return Text(wintexts::ChartCaptionHours);
 }
 
-wxString ChartSecondBarTitle(int contest, std::int64_t pointsDivisor)
+wxString ChartSecondBarTitle(const ContestDescriptor& contest, std::int64_t pointsDivisor)
 {
-    const bool points = DescriptorOf(contest).logWindows.chartCountsPoints;
+    const bool points = contest.logWindows.chartCountsPoints;
     const wxString title = Text(points ? wintexts::ChartPoints : wintexts::ChartMults);
     if (pointsDivisor > 1)
         return wxString::Format(wxT("%s/%lld"), title, static_cast<long long>(pointsDivisor));
@@ -272,8 +272,8 @@ ChartTextPlace PlaceChartText(const ChartText& text, int width, int height, doub
     return place;
 }
 
-ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode, int contest,
-                               int canvasHeight)
+ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode,
+                               const ContestDescriptor& contest, int canvasHeight)
 {
     const ChartPeriod p = ClampPeriod(period);
     FillScoreGaps(bins, p);

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ContestDescriptor;
+
 // chartMode values: the score axis follows the shown bands, or all bands
 // (the "All" Score Scale box).
 inline constexpr int ChartScaleShownBands = 2;
@@ -47,20 +49,20 @@ struct StatPanelLayout {
 // The panel of a contest at size (width, height).  `storedBand` is "/Stat/band",
 // `frameBand` the band selected in the main window (the one item of the
 // 80 m sprint's box).
-StatPanelLayout StatPanelFor(int contest, int width, int height, const wxString& storedBand,
+StatPanelLayout StatPanelFor(const ContestDescriptor& contest, int width, int height, const wxString& storedBand,
                              const wxString& frameBand);
 
 // The band selection handed to the collector when the chart is painted: the
 // stored "/Stat/band", except for the 80 m sprint (4), whose chart shows the
 // band of the main window and is collected for that band.
-wxString StatCollectorBand(int contest, const wxString& storedBand, const wxString& frameBand);
+wxString StatCollectorBand(const ContestDescriptor& contest, const wxString& storedBand, const wxString& frameBand);
 
 // chartMode after the "All" Score Scale box was clicked.
 int StatChartMode(bool allScaleTicked);
 
 // Whether a click of that box re-collects the bins (contest 7) or only
 // repaints them.
-bool StatScaleClickRecollects(int contest);
+bool StatScaleClickRecollects(const ContestDescriptor& contest);
 
 // --- The chart ----------------------------------------------------------------
 
@@ -129,8 +131,8 @@ struct ChartPicture {
 
 // The chart of `contest` on a canvas `canvasHeight` pixels high.  The bins
 // get their score gaps filled (FillScoreGaps), as the painter always did.
-ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode, int contest,
-                               int canvasHeight);
+ChartPicture BuildChartPicture(ChartBin bins[StatBinCount], const ChartPeriod& period, int chartMode,
+                               const ContestDescriptor& contest, int canvasHeight);
 
 // The chart follows its window: drawn at the size it was laid out for (a
 // canvas ChartDesignWidth wide, as the window's default size gives, and
@@ -164,5 +166,5 @@ ChartTextPlace PlaceChartText(const ChartText& text, int width, int height, doub
 
 // Caption under the chart, and the title of the second bar ("Points" or
 // "Mlts", with "/W" when the bars are divided).
-wxString ChartCaption(int contest);
-wxString ChartSecondBarTitle(int contest, std::int64_t pointsDivisor);
+wxString ChartCaption(const ContestDescriptor& contest);
+wxString ChartSecondBarTitle(const ContestDescriptor& contest, std::int64_t pointsDivisor);

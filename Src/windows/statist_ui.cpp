@@ -22,6 +22,9 @@ namespace {
 
 Settings* AppSettings() { return Shell().AppConfig; }
 
+// The contest set up now: the window follows a change of contest.
+const ContestDescriptor& RunningContest() { return DescriptorOf(Shell().ContestNumber); }
+
 wxString StoredBand()
 {
     Settings* settings = AppSettings();
@@ -156,11 +159,11 @@ bool StatPanel::BinsShown(wxString& band) const
 
 bool StatPanel::AddToRefresh(LogRefreshRequest& request) const
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = RunningContest();
     if (StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand()).kind == StatPanelKind::NoDisplay)
         return false;
     request.stat = true;
-    request.statContest = contest;
+    request.statContest = &contest;
     request.statBand = StatCollectorBand(contest, StoredBand(), FrameBand());
     return true;
 }
@@ -169,7 +172,7 @@ void StatPanel::ShowBins(const StatBins& bins, const wxString& band)
 {
     if (!canvas)
         return;
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = RunningContest();
     if (band != StatCollectorBand(contest, StoredBand(), FrameBand())) {
         // Counted for a band chosen before: counted again for the band
         // chosen now, once this read is shown.
@@ -198,7 +201,7 @@ void StatPanel::TickAllScale(bool ticked)
 
 bool StatPanel::UpdateControls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = RunningContest();
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
     if (!canvas || !bandBox || !SameControls(layout, made_))
         return RemakeControls();
@@ -212,7 +215,7 @@ bool StatPanel::UpdateControls()
 
 bool StatPanel::RemakeControls()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = RunningContest();
     const StatPanelLayout layout = StatPanelFor(contest, size.x, size.y, StoredBand(), FrameBand());
     made_ = layout;
     if (layout.kind == StatPanelKind::NoDisplay) {
@@ -301,7 +304,7 @@ void StatPanel::OnCheckBox(wxCommandEvent&)
     if (!canvas || !scaleCheck)
         return;
     canvas->chartMode = StatChartMode(scaleCheck->GetValue());
-    if (StatScaleClickRecollects(Shell().ContestNumber))
+    if (StatScaleClickRecollects(RunningContest()))
         ReadBins(wxT("StatPanel::OnCheckBox"));
     else
         canvas->Repaint();
@@ -318,7 +321,7 @@ StatCanvas::StatCanvas(StatPanel* panel, const wxPoint& pos, const wxSize& size,
 
 void StatCanvas::Collect()
 {
-    const int contest = Shell().ContestNumber;
+    const ContestDescriptor& contest = RunningContest();
     Redraw(StatCollectorBand(contest, StoredBand(), panel_->FrameBand()));
 }
 
@@ -326,7 +329,7 @@ void StatCanvas::Redraw(const wxString& band)
 {
     // Without a contest folder there is no log to count.
     if (LogWindowsCanRead())
-        CollectContestStats(DescriptorOf(Shell().ContestNumber), band, bins);
+        CollectContestStats(RunningContest(), band, bins);
     else
         bins.ZeroHours();
     Refresh();
@@ -345,7 +348,7 @@ ChartPicture StatCanvas::Picture()
     // Drawn from a copy: the bins stay as counted (the picture fills the
     // score's gaps).
     StatBins drawn = bins;
-    return BuildChartPicture(drawn.hours, drawn.period, chartMode, Shell().ContestNumber, Fit().layoutHeight);
+    return BuildChartPicture(drawn.hours, drawn.period, chartMode, RunningContest(), Fit().layoutHeight);
 }
 
 void StatCanvas::OnDraw(wxDC& dc)

@@ -116,7 +116,7 @@ void VLogChild::MakePanel(const wxSize& size)
     // The panel of a new size lists the same rows when its choices are those
     // of the rows shown: they are laid out anew, not read again (unless a
     // read is under way: it was for the panel that went).
-    if (shown.configured && shown.Contest() == &DescriptorOf(Shell().ContestNumber) &&
+    if (shown.configured && shown.Contest() == &panel->Contest() &&
         shown.Choices() == panel->Choices()) {
         shown.LayOut(size.x, size.y);
         panel->ShowModel(std::move(shown));
@@ -284,7 +284,7 @@ bool VLogPanel::AddToRefresh(LogRefreshRequest& request) const
     if (!ReadsLog())
         return false;
     request.vlog = true;
-    request.contest = contest_.number;
+    request.contest = &contest_;
     request.context = CurrentContext();
     request.choices = Choices();
     request.panelWidth = size.x;
@@ -304,7 +304,7 @@ void VLogPanel::DoVLog(int, bool, const wxString& caller)
     // Without rows: the grid of no contest, of no log, or the headings a new
     // panel shows until its rows are read.
     if (!reads || !grid)
-        ShowModel(BuildVLogGridFromLog(contest_.number, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
+        ShowModel(BuildVLogGridFromLog(contest_, CurrentContext(), Choices(), size.x, size.y, LogSnapshot{}));
     if (reads)
         window_->ReadModel(caller);
 }

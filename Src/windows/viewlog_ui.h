@@ -54,6 +54,8 @@ public:
 
     // The choices as the controls hold them.
     VLogChoices Choices() const;
+    // The contest running when the panel was made.
+    const ContestDescriptor& Contest() const { return contest_; }
     // The model shown (tests and the edit command read it).
     const VLogGrid& Shown() const;
 

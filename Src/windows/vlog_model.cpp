@@ -1,6 +1,6 @@
 #include "windows/vlog_model.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/text_field.h"
 #include "windows/log_choices.h"
 #include "windows/text_rows.h"
@@ -158,15 +158,6 @@ std::vector<const char*> ColumnsRead(const ContestDescriptor& contest, const wxS
     return columns;
 }
 
-// Those columns with the ones the list order sorts by.
-std::vector<const char*> ColumnsReadInOrder(const ContestDescriptor& contest, const wxString& order)
-{
-    std::vector<const char*> columns;
-    AddColumns(columns, ColumnsRead(contest, order));
-    AddColumns(columns, VLogOrderColumns(order, contest.stationLog));
-    return columns;
-}
-
 }  // namespace
 
 // --- The panel ---------------------------------------------------------------
@@ -289,9 +280,12 @@ std::vector<const char*> VLogOrderColumns(const wxString& order, bool stationLog
     return {time};
 }
 
-std::vector<const char*> VLogColumnsRead(int contest, const wxString& order)
+std::vector<const char*> VLogColumnsRead(const ContestDescriptor& contest, const wxString& order)
 {
-    return ColumnsReadInOrder(DescriptorOf(contest), order);
+    std::vector<const char*> columns;
+    AddColumns(columns, ColumnsRead(contest, order));
+    AddColumns(columns, VLogOrderColumns(order, contest.stationLog));
+    return columns;
 }
 
 bool VLogChoices::operator==(const VLogChoices& other) const
@@ -746,10 +740,10 @@ struct VLogGridAccess {
     }
 };
 
-VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                              int panelHeight, const LogSnapshot& log)
+VLogGrid BuildVLogGridFromLog(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                              int panelWidth, int panelHeight, const LogSnapshot& log)
 {
-    return VLogGridAccess::FromLog(DescriptorOf(contest), context, choices, panelWidth, panelHeight, log);
+    return VLogGridAccess::FromLog(contest, context, choices, panelWidth, panelHeight, log);
 }
 
 VLogGrid FollowVLogGrid(const VLogGrid& before, const RowChanges& changes, const VLogContext& context,
@@ -775,17 +769,16 @@ LogSnapshot VLogRowsSnapshot(const std::vector<VLogRow>& rows)
     return log;
 }
 
-bool LoadVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                  int panelHeight, VLogGrid& grid)
+bool LoadVLogGrid(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                  int panelWidth, int panelHeight, VLogGrid& grid)
 {
-    const ContestDescriptor& described = DescriptorOf(contest);
-    if (!described.stationLog && context.contestName == Text(wintexts::NoContestName)) {
+    if (!contest.stationLog && context.contestName == Text(wintexts::NoContestName)) {
         grid = VLogGrid{};
         return true;
     }
     LogSnapshot log;
-    if (!LoadLogSnapshot(ColumnsReadInOrder(described, choices.order), wxT("viewlog"), log))
+    if (!LoadLogSnapshot(VLogColumnsRead(contest, choices.order), wxT("viewlog"), log))
         return false;
-    grid = VLogGridAccess::FromLog(described, context, choices, panelWidth, panelHeight, log);
+    grid = VLogGridAccess::FromLog(contest, context, choices, panelWidth, panelHeight, log);
     return true;
 }

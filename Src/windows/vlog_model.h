@@ -165,12 +165,12 @@ private:
 };
 
 // The contLog columns the grid of a contest reads for a list order.
-std::vector<const char*> VLogColumnsRead(int contest, const wxString& order);
+std::vector<const char*> VLogColumnsRead(const ContestDescriptor& contest, const wxString& order);
 
 // The grid of a panel (width, height) from a snapshot of the log holding at
 // least VLogColumnsRead(contest, choices.order).
-VLogGrid BuildVLogGridFromLog(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                              int panelHeight, const LogSnapshot& log);
+VLogGrid BuildVLogGridFromLog(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                              int panelWidth, int panelHeight, const LogSnapshot& log);
 // The same for the grid `before` (of the same contest and choices) after the
 // rows it was made from changed by `changes` into those of `log`: its list
 // followed, the rows changed put in their places, nothing sorted again.
@@ -181,5 +181,5 @@ VLogGrid FollowVLogGrid(const VLogGrid& before, const RowChanges& changes, const
 // the operator gave up waiting for another station's database lock (nothing
 // read; the window keeps what it shows).  A database error ends the program
 // through the fatal report.
-bool LoadVLogGrid(int contest, const VLogContext& context, const VLogChoices& choices, int panelWidth,
-                  int panelHeight, VLogGrid& grid);
+bool LoadVLogGrid(const ContestDescriptor& contest, const VLogContext& context, const VLogChoices& choices,
+                  int panelWidth, int panelHeight, VLogGrid& grid);

@@ -1,6 +1,6 @@
 #include "windows/worked_model.h"
 
-#include "contests/contest_table.h"
+#include "contests/contest_descriptor.h"
 #include "core/arcall.h"
 #include "core/asker.h"
 #include "core/ctables.h"
@@ -56,13 +56,13 @@ std::vector<std::string> ByteLabels(const char* const* list, int count)
 
 // The band list whose bands a list counts (the one-band list counts every
 // contact in its single column instead).
-std::vector<std::string> BuilderBands(WorkedBuilder builder, int contest)
+std::vector<std::string> BuilderBands(WorkedBuilder builder, const ContestDescriptor& contest)
 {
     switch (builder) {
     case WorkedBuilder::AllBand:
         return ByteLabels(BandsAll, 20);
     case WorkedBuilder::Hf:
-        return ByteLabels(BandsAll, DescriptorOf(contest).logWindows.lowBandsOnly ? 3 : 6);
+        return ByteLabels(BandsAll, contest.logWindows.lowBandsOnly ? 3 : 6);
     case WorkedBuilder::Vhf:
         return ByteLabels(BandsVHF, 14);
     case WorkedBuilder::StationLog:
@@ -203,14 +203,15 @@ bool Uncounted(std::string_view status)
 
 // The bearing shown after a count: the part of "distance/bearing" after the
 // first "/".
-std::string BearingText(WorkedBuilder builder, int contest, int bandIndex, std::string_view heading)
+std::string BearingText(WorkedBuilder builder, const ContestDescriptor& contest, int bandIndex,
+                        std::string_view heading)
 {
     if (builder == WorkedBuilder::AllBand && bandIndex < 6)
         return std::string();
     const std::size_t slash = heading.find('/');
     const std::string_view bearing =
         slash == std::string_view::npos ? std::string_view() : TrimRight(heading.substr(slash + 1));
-    const bool numbered = builder == WorkedBuilder::Vhf || DescriptorOf(contest).logWindows.workedBearingsNumbered;
+    const bool numbered = builder == WorkedBuilder::Vhf || contest.logWindows.workedBearingsNumbered;
     if (!numbered)
         return std::string(bearing);
     if (bearing.empty())
@@ -287,9 +288,9 @@ bool WriteWhole(const wxString& folder, const wxString& name, const std::string&
 
 // --- Which list ------------------------------------------------------------------
 
-WorkedDispatch WorkedDispatchFor(int contest)
+WorkedDispatch WorkedDispatchFor(const ContestDescriptor& contest)
 {
-    return DescriptorOf(contest).logWindows.worked;
+    return contest.logWindows.worked;
 }
 
 wxString MarkingLegend(int style)
@@ -317,7 +318,7 @@ bool BuilderImplementsStyle(WorkedBuilder builder, int style)
 
 // --- The panel ------------------------------------------------------------------------
 
-WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
+WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, const ContestDescriptor& contest)
 {
     namespace t = wintexts;
     WorkedPanelLayout layout;
@@ -330,21 +331,21 @@ WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
         layout.modeKey = &Key::WrkdModePhone;
         layout.modeBoxX = 210;
         layout.canWorkX = 150;
-        layout.exportButton = DescriptorOf(contest).logWindows.workedExport;
+        layout.exportButton = contest.logWindows.workedExport;
         break;
     case WorkedBuilder::Hf:
         layout.bandBoxId = WrkdHfBandBoxId;
         layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
         layout.bandRestored = true;
         layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdDig});
-        layout.canWorkEnabled = !DescriptorOf(contest).logWindows.workedCanWorkDisabled;
+        layout.canWorkEnabled = !contest.logWindows.workedCanWorkDisabled;
         break;
     case WorkedBuilder::Vhf:
         layout.bandBoxId = WrkdVhfBandBoxId;
         layout.bandItems = Items({t::WrkdAll, t::WrkdExcept, t::WrkdSelected});
         layout.bandRestored = true;
         layout.modeItems = Items({t::WrkdAll, t::WrkdLog, t::WrkdCw, t::WrkdSsb, t::WrkdFm, t::WrkdDig});
-        layout.exportButton = DescriptorOf(contest).logWindows.workedExport;
+        layout.exportButton = contest.logWindows.workedExport;
         break;
     case WorkedBuilder::OneBand:
         layout.bandBoxId = -1;
@@ -366,7 +367,7 @@ WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest)
     return layout;
 }
 
-WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest)
+WorkedCheckSet WorkedCheckSetFor(int bandBoxId, const ContestDescriptor& contest)
 {
     WorkedCheckSet set;
     switch (bandBoxId) {
@@ -375,8 +376,8 @@ WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest)
         set.maskKey = &Key::WrkdBandMask;
         break;
     case WrkdHfBandBoxId:
-        set.labels = BandLabels(BandsAll, 0, DescriptorOf(contest).logWindows.lowBandsOnly ? 3 : 6);
-        set.maskKey = DescriptorOf(contest).logWindows.lowBandsOnly ? &Key::WrkdBandMaskLowBands : &Key::WrkdBandMaskHf;
+        set.labels = BandLabels(BandsAll, 0, contest.logWindows.lowBandsOnly ? 3 : 6);
+        set.maskKey = contest.logWindows.lowBandsOnly ? &Key::WrkdBandMaskLowBands : &Key::WrkdBandMaskHf;
         break;
     case WrkdVhfBandBoxId:
         set.labels = BandLabels(BandsVHF, 0, 14);
@@ -407,7 +408,7 @@ void WorkedGridSize(int panelWidth, int panelHeight, int bandColumns, int& width
 
 // --- Marking ----------------------------------------------------------------------------
 
-MarkClock MakeMarkClock(WorkedBuilder builder, int contest, int style, const wxString& manualDate,
+MarkClock MakeMarkClock(WorkedBuilder builder, const ContestDescriptor& contest, int style, const wxString& manualDate,
                         const wxString& manualTime, const wxString& frameMode, const wxString& activeLocator)
 {
     MarkClock clock;
@@ -416,7 +417,7 @@ MarkClock MakeMarkClock(WorkedBuilder builder, int contest, int style, const wxS
     clock.hour = static_cast<int>(LeadingNumber(manualTime));
     clock.minute = static_cast<int>(LeadingNumber(manualTime.AfterFirst(':')));
     clock.digital = frameMode == wxT("DIG");
-    if (builder == WorkedBuilder::Vhf && DescriptorOf(contest).logWindows.workedMarkChecksLocator && style == 7) {
+    if (builder == WorkedBuilder::Vhf && contest.logWindows.workedMarkChecksLocator && style == 7) {
         clock.checkLocator = true;
         clock.locator4 = Bytes(activeLocator.Left(4).Upper());
     }
@@ -552,7 +553,7 @@ namespace {
 // and how they are marked.
 struct ListRules {
     WorkedBuilder builder;
-    int contest;
+    const ContestDescriptor& contest;
     bool byStatus;  // the station log has no verdicts: every contact counts
     bool marking;
     ModeFilter modes;
@@ -562,14 +563,14 @@ struct ListRules {
 
     explicit ListRules(const WorkedRequest& request)
         : builder(request.builder),
-          contest(request.contest),
+          contest(*request.contest),
           byStatus(request.builder != WorkedBuilder::StationLog),
           marking(BuilderImplementsStyle(request.builder, request.style) && request.style != 0),
           modes(request.builder, request.modeChoice, request.frameMode),
           bands(request),
           bandList(request.builder == WorkedBuilder::OneBand ? std::vector<std::string>{Bytes(request.frameBand)}
-                                                             : BuilderBands(request.builder, request.contest)),
-          clock(MakeMarkClock(request.builder, request.contest, request.style, request.manualDate,
+                                                             : BuilderBands(request.builder, *request.contest)),
+          clock(MakeMarkClock(request.builder, *request.contest, request.style, request.manualDate,
                               request.manualTime, request.frameMode, request.activeLocator))
     {
     }
@@ -651,7 +652,7 @@ WorkedList StartList(const WorkedRequest& request, const ListRules& rules, const
 {
     WorkedList list;
     list.request = request;
-    const WorkedPanelLayout panel = WorkedPanelFor(rules.builder, request.contest);
+    const WorkedPanelLayout panel = WorkedPanelFor(rules.builder, rules.contest);
 
     // Legend and the "CanWrk" box.
     if (!BuilderImplementsStyle(rules.builder, request.style))

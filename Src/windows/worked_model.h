@@ -5,6 +5,7 @@
 #pragma once
 
 #include "contests/contest_kinds.h"
+#include "contests/contest_table.h"
 #include "core/settings.h"
 #include "windows/text_rows.h"
 
@@ -16,7 +17,7 @@
 
 // --- Which list ----------------------------------------------------------------
 
-WorkedDispatch WorkedDispatchFor(int contest);
+WorkedDispatch WorkedDispatchFor(const ContestDescriptor& contest);
 
 // The legend of a style (empty for style 0).
 wxString MarkingLegend(int style);
@@ -47,7 +48,7 @@ struct WorkedPanelLayout {
     bool canWorkEnabled = true;          // greyed in contest 3
     bool exportButton = false;           // "Export" at (520, h - 90)
 };
-WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, int contest);
+WorkedPanelLayout WorkedPanelFor(WorkedBuilder builder, const ContestDescriptor& contest);
 
 // The band check boxes that "Selected" shows for a band box, and the key of
 // their mask (its default depends on the set).
@@ -56,7 +57,7 @@ struct WorkedCheckSet {
     int firstX = 170;
     const SettingKey* maskKey = nullptr;
 };
-WorkedCheckSet WorkedCheckSetFor(int bandBoxId, int contest);
+WorkedCheckSet WorkedCheckSetFor(int bandBoxId, const ContestDescriptor& contest);
 // Place of box k of a set on a panel `height` pixels high.
 void WorkedCheckPosition(const WorkedCheckSet& set, int k, int height, int& x, int& y);
 
@@ -78,7 +79,7 @@ struct MarkClock {
 };
 // `manualDate` "yyyy-mm-dd", `manualTime` "HH:MM", `frameMode` the main
 // window's mode label, `activeLocator` cf_ActvLctr.
-MarkClock MakeMarkClock(WorkedBuilder builder, int contest, int style, const wxString& manualDate,
+MarkClock MakeMarkClock(WorkedBuilder builder, const ContestDescriptor& contest, int style, const wxString& manualDate,
                         const wxString& manualTime, const wxString& frameMode, const wxString& activeLocator);
 
 // Whether a contact at `zDTime` ("yyyy-mm-dd HH:MM:SS") is marked.  `mode` is
@@ -102,7 +103,7 @@ struct WorkedRecord {
 };
 
 struct WorkedRequest {
-    int contest = 0;
+    const ContestDescriptor* contest = &DescriptorOf(0);  // never null
     WorkedBuilder builder = WorkedBuilder::Hf;
     int style = 0;
     wxString bandChoice = wxT("All");   // the band box's label

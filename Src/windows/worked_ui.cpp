@@ -114,7 +114,7 @@ WrkdPanel::WrkdPanel(LogChild* window, const wxPoint& pos, const wxSize& size_)
       size(size_),
       panel(this),
       window_(window),
-      contest_(Shell().ContestNumber),
+      contest_(DescriptorOf(Shell().ContestNumber)),
       dispatch_(WorkedDispatchFor(contest_)),
       layout_(WorkedPanelFor(dispatch_.builder, contest_)),
       checkSet_(WorkedCheckSetFor(layout_.bandBoxId, contest_))
@@ -260,7 +260,7 @@ void WrkdPanel::MakeControls()
 WorkedRequest WrkdPanel::Request() const
 {
     WorkedRequest q;
-    q.contest = contest_;
+    q.contest = &contest_;
     q.builder = dispatch_.builder;
     q.style = dispatch_.style;
     q.bandChoice = bandRadio ? Selected(bandRadio, layout_.bandItems) : Text(wintexts::WrkdAll);

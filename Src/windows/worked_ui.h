@@ -84,7 +84,7 @@ private:
     void BuildFromLog(const wxString& caller);
 
     LogChild* window_;  // the window the panel fills
-    int contest_ = 0;
+    const ContestDescriptor& contest_;  // the contest running when the panel was made
     WorkedDispatch dispatch_;
     WorkedPanelLayout layout_;
     WorkedCheckSet checkSet_;

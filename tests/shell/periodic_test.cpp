@@ -1,5 +1,7 @@
 #include "shell/periodic.h"
 
+#include "contests/contest_table.h"
+
 #include <gtest/gtest.h>
 #include <clocale>
 
@@ -62,10 +64,10 @@ TEST(PeriodicFocus, FocusReturnsFiveSecondsAfterItLeftTheEntryFields)
     for (const Case& c : cases) {
         // The first run without the focus in the entry fields starts the count.
         bool give = false;
-        int countdown = NextFocusCountdown(-1, false, false, true, c.contest, give);
+        int countdown = NextFocusCountdown(-1, false, false, true, DescriptorOf(c.contest), give);
         int seconds = 0;
         while (!give && seconds < 100) {
-            countdown = NextFocusCountdown(countdown, false, false, true, c.contest, give);
+            countdown = NextFocusCountdown(countdown, false, false, true, DescriptorOf(c.contest), give);
             ++seconds;
         }
         EXPECT_EQ(seconds, c.secondsUntilReturn) << "contest " << c.contest;
@@ -75,15 +77,15 @@ TEST(PeriodicFocus, FocusReturnsFiveSecondsAfterItLeftTheEntryFields)
 TEST(PeriodicFocus, NoReturnWhileAnEntryFieldOrHelpHasItOrAnotherApplicationIsActive)
 {
     bool give = true;
-    EXPECT_EQ(NextFocusCountdown(3, true, false, true, 1, give), -1);
+    EXPECT_EQ(NextFocusCountdown(3, true, false, true, DescriptorOf(1), give), -1);
     EXPECT_FALSE(give);
-    EXPECT_EQ(NextFocusCountdown(3, false, true, true, 1, give), -1);
+    EXPECT_EQ(NextFocusCountdown(3, false, true, true, DescriptorOf(1), give), -1);
     EXPECT_FALSE(give);
     // Another application is active: the count runs out without a return,
     // and starts again.
     int countdown = 0;
-    countdown = NextFocusCountdown(countdown, false, false, false, 1, give);
+    countdown = NextFocusCountdown(countdown, false, false, false, DescriptorOf(1), give);
     EXPECT_FALSE(give);
     EXPECT_EQ(countdown, -1);
-    EXPECT_EQ(NextFocusCountdown(countdown, false, false, false, 1, give), 4);
+    EXPECT_EQ(NextFocusCountdown(countdown, false, false, false, DescriptorOf(1), give), 4);
 }

@@ -64,19 +64,19 @@ LogRefreshRequest EveryWindow()
 {
     LogRefreshRequest request;
     request.vlog = true;
-    request.contest = 1;
+    request.contest = &DescriptorOf(1);
     request.context = VLogContext::FromConfig();
     request.choices.mode = wxT("All");
     request.choices.order = wxT("Call");
     request.panelWidth = 800;
     request.panelHeight = 500;
     request.worked = true;
-    const WorkedDispatch dispatch = WorkedDispatchFor(1);
-    request.workedRequest.contest = 1;
+    request.workedRequest.contest = &DescriptorOf(1);
+    const WorkedDispatch dispatch = WorkedDispatchFor(*request.workedRequest.contest);
     request.workedRequest.builder = dispatch.builder;
     request.workedRequest.style = dispatch.style;
     request.stat = true;
-    request.statContest = 1;
+    request.statContest = &DescriptorOf(1);
     request.statBand = wxT("All");
     return request;
 }
@@ -348,7 +348,7 @@ TEST_F(LogRefreshRead, TheModelsOfWindowsLeftOutOfAReadFollowAlong)
     const LogRefreshRequest every = EveryWindow();
     LogRefreshRequest statOnly;
     statOnly.stat = true;
-    statOnly.statContest = 1;
+    statOnly.statContest = &DescriptorOf(1);
     statOnly.statBand = wxT("All");
     KeptLog kept;
     ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), every, kept);
@@ -367,6 +367,39 @@ TEST_F(LogRefreshRead, TheModelsOfWindowsLeftOutOfAReadFollowAlong)
     ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), byTime, kept);
     EXPECT_FALSE(kept.modelsFollowed);
     EXPECT_EQ(kept.lastRowsRead, 0u);
+}
+
+// A request names its contest by the contest's descriptor: the models of
+// the same contest follow the rows changed; another contest's grid and
+// list are made anew, and its bins counted by its own collector.
+TEST_F(LogRefreshRead, ModelsFollowOnlyTheContestTheyWereMadeFor)
+{
+    struct Case {
+        const char* what;
+        void (*ask)(LogRefreshRequest& request);
+        bool follows;
+    };
+    const Case cases[] = {
+        {"the same contest", [](LogRefreshRequest& r) { r.contest = r.statContest = &DescriptorOf(1); }, true},
+        {"another contest's grid", [](LogRefreshRequest& r) { r.contest = &DescriptorOf(11); }, false},
+        {"another contest's list", [](LogRefreshRequest& r) { r.workedRequest.contest = &DescriptorOf(5); }, false},
+        {"another contest's bins", [](LogRefreshRequest& r) { r.statContest = &DescriptorOf(11); }, true},
+    };
+    Add("2024-08-17 08:15:00", "VK3ABC", " 40 m ", " ", "1");
+    Add("2024-08-17 09:20:00", "VK2XYZ", " 20 m ", " ", "2");
+    int minute = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptLog kept;
+        ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), EveryWindow(), kept);
+        const std::string time = "2024-08-17 10:" + std::to_string(10 + minute++) + ":00";
+        Add(time.c_str(), "ZL1AA", " 20 m ", " ", "5");
+        LogRefreshRequest asked = EveryWindow();
+        c.ask(asked);
+        const LogRefreshModels models = ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), asked, kept);
+        EXPECT_EQ(kept.modelsFollowed, c.follows);
+        ExpectSameModels(models, ReadLogRefresh(ContestDbPath(), RegularFileAt(ContestDbPath()), asked));
+    }
 }
 
 TEST_F(LogRefreshRead, TheWholeLogIsReadWhereTheChangesCannotBeFollowed)
@@ -408,7 +441,7 @@ TEST_F(LogRefreshRead, OnlyTheLogAskedForIsRead)
 {
     LogRefreshRequest request;
     request.stat = true;
-    request.statContest = 1;
+    request.statContest = &DescriptorOf(1);
     const wxString log = ContestDbPath();
     const std::optional<LogFileIdentity> file = RegularFileAt(log);
     ASSERT_TRUE(file);

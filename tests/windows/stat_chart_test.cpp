@@ -1,5 +1,7 @@
 #include "windows/stat_chart.h"
 
+#include "contests/contest_table.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
@@ -82,7 +84,7 @@ TEST(StatChartScale, StepsFollowTheLargestValues)
 TEST(StatChartPicture, EmptyBinsDrawAFlatLineAndTheFirstScale)
 {
     Bins bins;
-    const ChartPicture p = BuildChartPicture(bins.at, {3, 0, 0, 27}, ChartScaleShownBands, 1, 440);
+    const ChartPicture p = BuildChartPicture(bins.at, {3, 0, 0, 27}, ChartScaleShownBands, DescriptorOf(1), 440);
     const int B = 390;
     EXPECT_EQ(p.baseLine, B);
     EXPECT_EQ(TextsAt(p, 640), (std::vector<wxString>{wxT("0 "), wxT("20 "), wxT("40 "), wxT("60 "), wxT("80 "),
@@ -124,7 +126,7 @@ TEST(StatChartPicture, BarsAndLabelsFollowTheScales)
     Bins bins;
     bins.at[10] = {250, 0, 0, 0};
     bins.at[11] = {100, 1500, 0, 0};
-    const ChartPicture p = BuildChartPicture(bins.at, {0, 0, 0, 48}, ChartScaleShownBands, 5, 450);
+    const ChartPicture p = BuildChartPicture(bins.at, {0, 0, 0, 48}, ChartScaleShownBands, DescriptorOf(5), 450);
     const int B = 400;
     EXPECT_EQ(TextsAt(p, 25),
               (std::vector<wxString>{wxT("0"), wxT("50"), wxT("100"), wxT("150"), wxT("200"), wxT("250")}));
@@ -148,7 +150,7 @@ TEST(StatChartPicture, PointsDivisorTitleAndBarAtTheFirstContactStep)
 {
     Bins bins;
     bins.at[5] = {40, 1500, 0, 0};
-    const ChartPicture p = BuildChartPicture(bins.at, {0, 0, 0, 24}, ChartScaleShownBands, 12, 400);
+    const ChartPicture p = BuildChartPicture(bins.at, {0, 0, 0, 24}, ChartScaleShownBands, DescriptorOf(12), 400);
     EXPECT_EQ(p.scale.pointsDivisor, 25);
     EXPECT_EQ(p.bars[2 * 5 + 1].height, 180);
     EXPECT_EQ(FindText(p, 10, 350 - 330)->text, wxT("Mlts/25"));
@@ -161,7 +163,7 @@ TEST(StatChartPicture, ScoreLineCarriesOverGapsAndBreaks)
     bins.at[9].runPoints = 0;  // no contact in this hour
     bins.at[12].runPoints = 0;  // in the break
     bins.at[33].runPoints = 100;
-    const ChartPicture p = BuildChartPicture(bins.at, {8, 11, 32, 35}, ChartScaleShownBands, 23, 450);
+    const ChartPicture p = BuildChartPicture(bins.at, {8, 11, 32, 35}, ChartScaleShownBands, DescriptorOf(23), 450);
     const int B = 400;
     EXPECT_EQ(bins.at[9].runPoints, 50);   // filled in the bins, as the painter leaves them
     EXPECT_EQ(bins.at[32].runPoints, 50);
@@ -202,7 +204,7 @@ TEST(StatChartPicture, PeriodAndValuesAreClampedToTheChart)
     Bins bins;
     for (ChartBin& b : bins.at)
         b = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
-    const ChartPicture p = BuildChartPicture(bins.at, {44, 0, 0, 52}, ChartScaleAllBands, 9, 450);
+    const ChartPicture p = BuildChartPicture(bins.at, {44, 0, 0, 52}, ChartScaleAllBands, DescriptorOf(9), 450);
     EXPECT_EQ(p.bars.size(), 2u * 4);
     for (const ChartBar& bar : p.bars) {
         EXPECT_GE(bar.height, 0);
@@ -239,8 +241,8 @@ TEST(StatChartPicture, FitsItsCanvasAtEverySize)
         Bins bins;
         for (int b = 0; b < StatBinCount; ++b)
             bins.at[b].qsos = bins.at[b].points = bins.at[b].runPoints = 1000;
-        const ChartPicture p = BuildChartPicture(bins.at, ChartPeriod{1, 0, 0, 48}, ChartScaleShownBands, 1,
-                                                 fit.layoutHeight);
+        const ChartPicture p = BuildChartPicture(bins.at, ChartPeriod{1, 0, 0, 48}, ChartScaleShownBands,
+                                                 DescriptorOf(1), fit.layoutHeight);
         // The base line 50 scaled pixels above the canvas's foot.
         EXPECT_NEAR(fit.scale * (p.baseLine + 50), c.height, 1.0);
         int right = 0, top = INT_MAX, bottom = 0;
@@ -279,7 +281,7 @@ TEST(StatChartPanel, ControlsByContest)
         {12, StatPanelKind::Hf, "Contacts(Red) && Multipliers(Green) per Hour", 7, 1, 30, 6299, true},
     };
     for (const Case& c : cases) {
-        const StatPanelLayout l = StatPanelFor(c.contest, 740, 540, wxT("All"), wxT(" 80 m "));
+        const StatPanelLayout l = StatPanelFor(DescriptorOf(c.contest), 740, 540, wxT("All"), wxT(" 80 m "));
         EXPECT_EQ(l.kind, c.kind) << c.contest;
         EXPECT_EQ(l.heading, wxString::FromUTF8(c.heading)) << c.contest;
         EXPECT_EQ(l.bandItems.size(), c.items) << c.contest;
@@ -291,34 +293,35 @@ TEST(StatChartPanel, ControlsByContest)
         EXPECT_EQ(l.canvasWidth, 720);
         EXPECT_EQ(l.canvasHeight, 400);
     }
-    const StatPanelLayout sprint = StatPanelFor(4, 740, 540, wxT("HF"), wxT(" 80 m "));
+    const StatPanelLayout sprint = StatPanelFor(DescriptorOf(4), 740, 540, wxT("HF"), wxT(" 80 m "));
     EXPECT_EQ(sprint.bandItems, std::vector<wxString>{wxT(" 80 m ")});
-    EXPECT_EQ(StatPanelFor(27, 740, 540, wxT("All"), wxT("")).kind, StatPanelKind::NoDisplay);
-    EXPECT_EQ(StatPanelFor(27, 740, 540, wxT("All"), wxT("")).noDisplayText, wxT("No Useful Display Available"));
+    const StatPanelLayout stationLog = StatPanelFor(DescriptorOf(27), 740, 540, wxT("All"), wxT(""));
+    EXPECT_EQ(stationLog.kind, StatPanelKind::NoDisplay);
+    EXPECT_EQ(stationLog.noDisplayText, wxT("No Useful Display Available"));
 }
 
 TEST(StatChartPanel, StoredBandSelectionAndCollectorBand)
 {
     // A stored band that is no item: the all-band box keeps its first item,
     // the others show "All"; the collector still gets the stored text.
-    const StatPanelLayout all = StatPanelFor(1, 740, 540, wxT("=>1mm"), wxT(""));
+    const StatPanelLayout all = StatPanelFor(DescriptorOf(1), 740, 540, wxT("=>1mm"), wxT(""));
     EXPECT_EQ(all.bandItems[static_cast<std::size_t>(all.selectedBand)], wxT("160 m "));
-    const StatPanelLayout hf = StatPanelFor(12, 740, 540, wxT("=>1mm"), wxT(""));
+    const StatPanelLayout hf = StatPanelFor(DescriptorOf(12), 740, 540, wxT("=>1mm"), wxT(""));
     EXPECT_EQ(hf.bandItems[static_cast<std::size_t>(hf.selectedBand)], wxT("All"));
-    const StatPanelLayout vhf = StatPanelFor(6, 740, 540, wxT(" 70 cm"), wxT(""));
+    const StatPanelLayout vhf = StatPanelFor(DescriptorOf(6), 740, 540, wxT(" 70 cm"), wxT(""));
     EXPECT_EQ(vhf.bandItems[static_cast<std::size_t>(vhf.selectedBand)], wxT(" 70 cm"));
-    EXPECT_EQ(StatCollectorBand(1, wxT("=>1mm"), wxT(" 20 m ")), wxT("=>1mm"));
+    EXPECT_EQ(StatCollectorBand(DescriptorOf(1), wxT("=>1mm"), wxT(" 20 m ")), wxT("=>1mm"));
 
     // The sprint collects the band it shows, not one stored by another contest.
-    EXPECT_EQ(StatCollectorBand(4, wxT(" 20 m "), wxT(" 80 m ")), wxT(" 80 m "));
-    EXPECT_EQ(StatCollectorBand(4, wxT("VHF+"), wxT(" 80 m ")), wxT(" 80 m "));
+    EXPECT_EQ(StatCollectorBand(DescriptorOf(4), wxT(" 20 m "), wxT(" 80 m ")), wxT(" 80 m "));
+    EXPECT_EQ(StatCollectorBand(DescriptorOf(4), wxT("VHF+"), wxT(" 80 m ")), wxT(" 80 m "));
 
     EXPECT_EQ(StatChartMode(true), 3);
     EXPECT_EQ(StatChartMode(false), 2);
-    EXPECT_TRUE(StatScaleClickRecollects(7));
-    EXPECT_FALSE(StatScaleClickRecollects(6));
-    EXPECT_EQ(ChartCaption(6), wxT("Days of contest underlined in blue."));
-    EXPECT_EQ(ChartCaption(9), wxT("Active hours underlined in blue."));
+    EXPECT_TRUE(StatScaleClickRecollects(DescriptorOf(7)));
+    EXPECT_FALSE(StatScaleClickRecollects(DescriptorOf(6)));
+    EXPECT_EQ(ChartCaption(DescriptorOf(6)), wxT("Days of contest underlined in blue."));
+    EXPECT_EQ(ChartCaption(DescriptorOf(9)), wxT("Active hours underlined in blue."));
 }
 
 // The texts keep their size when the chart shrinks, and stay beside the

@@ -349,12 +349,12 @@ TEST(VlogModelGrid, LaidOutAnewForAnotherPanelSize)
     const LogSnapshot log = VLogRowsSnapshot(rows);
     VLogChoices choices;
     choices.mode = wxT("Phone");
-    VLogGrid grid = BuildVLogGridFromLog(11, Configured(), choices, 900, 300, log);
+    VLogGrid grid = BuildVLogGridFromLog(DescriptorOf(11), Configured(), choices, 900, 300, log);
     EXPECT_EQ(grid.Choices(), choices);
     EXPECT_EQ(grid.Contest(), &DescriptorOf(11));
     for (const auto& [width, height] : {std::pair{600, 500}, std::pair{1000, 260}, std::pair{900, 300}}) {
         grid.LayOut(width, height);
-        const VLogGrid built = BuildVLogGridFromLog(11, Configured(), choices, width, height, log);
+        const VLogGrid built = BuildVLogGridFromLog(DescriptorOf(11), Configured(), choices, width, height, log);
         EXPECT_EQ(grid.width, built.width) << height;
         EXPECT_EQ(grid.height, built.height) << height;
         ASSERT_EQ(grid.RowCount(), built.RowCount());
@@ -412,7 +412,7 @@ TEST_F(VlogModelDb, GridFromTheLogInEachOrder)
     VLogChoices choices;
     choices.mode = wxT("All");
     VLogGrid grid;
-    ASSERT_TRUE(LoadVLogGrid(11, Configured(), choices, 900, 500, grid));
+    ASSERT_TRUE(LoadVLogGrid(DescriptorOf(11), Configured(), choices, 900, 500, grid));
     ASSERT_TRUE(grid.configured);
     EXPECT_EQ(grid.width, 800);
     EXPECT_EQ(grid.height, 380);
@@ -429,18 +429,18 @@ TEST_F(VlogModelDb, GridFromTheLogInEachOrder)
     EXPECT_EQ(grid.Cell(3, 0), wxT(""));
 
     choices.order = wxT("Call");
-    ASSERT_TRUE(LoadVLogGrid(11, Configured(), choices, 600, 500, grid));
+    ASSERT_TRUE(LoadVLogGrid(DescriptorOf(11), Configured(), choices, 600, 500, grid));
     EXPECT_EQ(grid.Seqs(), (std::vector<wxString>{wxT("1002"), wxT("1000"), wxT("1001")}));
     EXPECT_EQ(grid.width, 595);
 
     choices.order = wxT("Band");
     choices.mode = wxT("Phone");
-    ASSERT_TRUE(LoadVLogGrid(11, Configured(), choices, 600, 500, grid));
+    ASSERT_TRUE(LoadVLogGrid(DescriptorOf(11), Configured(), choices, 600, 500, grid));
     EXPECT_EQ(grid.Seqs(), (std::vector<wxString>{wxT("1002"), wxT("1000")}));
 
     VLogContext none;
     none.contestName = wxT("(Select Contest)         ");
-    ASSERT_TRUE(LoadVLogGrid(11, none, choices, 600, 500, grid));
+    ASSERT_TRUE(LoadVLogGrid(DescriptorOf(11), none, choices, 600, 500, grid));
     EXPECT_FALSE(grid.configured);
     EXPECT_EQ(grid.RowCount(), 0u);
 }
@@ -452,22 +452,22 @@ TEST_F(VlogModelDb, EachContestReadsTheColumnsItShows)
     VLogChoices choices;
     choices.mode = wxT("All");
     VLogGrid grid;
-    ASSERT_TRUE(LoadVLogGrid(12, Configured(), choices, 900, 500, grid));
+    ASSERT_TRUE(LoadVLogGrid(DescriptorOf(12), Configured(), choices, 900, 500, grid));
     ASSERT_EQ(grid.RowCount(), 2u);
     EXPECT_EQ(grid.Cell(0, 9), wxT("Japan"));
     EXPECT_EQ(grid.Cell(1, 9), wxT(""));
     EXPECT_EQ(grid.Look(0, 3).back, GridColour::Cyan);
 
     // One snapshot serves every window of a refresh.
-    std::vector<const char*> columns = VLogColumnsRead(12, wxT("Call"));
-    AddColumns(columns, VLogColumnsRead(27, wxT("Time")));
+    std::vector<const char*> columns = VLogColumnsRead(DescriptorOf(12), wxT("Call"));
+    AddColumns(columns, VLogColumnsRead(DescriptorOf(27), wxT("Time")));
     LogSnapshot log;
     ASSERT_TRUE(LoadLogSnapshot(columns, wxT("viewlog"), log));
     choices.order = wxT("Call");
-    const VLogGrid byCall = BuildVLogGridFromLog(12, Configured(), choices, 900, 500, log);
+    const VLogGrid byCall = BuildVLogGridFromLog(DescriptorOf(12), Configured(), choices, 900, 500, log);
     EXPECT_EQ(byCall.Seqs(), (std::vector<wxString>{wxT("1000"), wxT("1001")}));
     EXPECT_EQ(byCall.Cell(0, 9), wxT("Japan"));
-    const VLogGrid stationLog = BuildVLogGridFromLog(27, Configured(), choices, 900, 500, log);
+    const VLogGrid stationLog = BuildVLogGridFromLog(DescriptorOf(27), Configured(), choices, 900, 500, log);
     EXPECT_EQ(stationLog.columns.size(), 9u);
     EXPECT_EQ(stationLog.Cell(1, 5), wxT("    K1AA"));
 }

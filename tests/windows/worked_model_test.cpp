@@ -1,5 +1,6 @@
 #include "windows/worked_model.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
@@ -32,8 +33,8 @@ WorkedRecord Rec(const char* zDTime, const char* call, const char* band, const c
 WorkedRequest Request(int contest, const char* date = "2024-11-02", const char* time = "10:30")
 {
     WorkedRequest q;
-    const WorkedDispatch d = WorkedDispatchFor(contest);
-    q.contest = contest;
+    q.contest = &DescriptorOf(contest);
+    const WorkedDispatch d = WorkedDispatchFor(*q.contest);
     q.builder = d.builder;
     q.style = d.style;
     q.frameBand = wxT(" 20 m ");
@@ -63,7 +64,7 @@ TEST(WorkedModelDispatch, ListAndStyleByContest)
         {0, WorkedBuilder::Hf, 0},
     };
     for (const Case& c : cases) {
-        const WorkedDispatch d = WorkedDispatchFor(c.contest);
+        const WorkedDispatch d = WorkedDispatchFor(DescriptorOf(c.contest));
         EXPECT_EQ(d.builder, c.builder) << c.contest;
         EXPECT_EQ(d.style, c.style) << c.contest;
         EXPECT_TRUE(BuilderImplementsStyle(d.builder, d.style)) << c.contest;
@@ -71,14 +72,14 @@ TEST(WorkedModelDispatch, ListAndStyleByContest)
     EXPECT_EQ(MarkingLegend(4), wxT("(..)  Wrkd in current 3 hour block"));
     EXPECT_EQ(MarkingLegend(0), wxT(""));
 
-    EXPECT_TRUE(WorkedPanelFor(WorkedBuilder::AllBand, 5).exportButton);
-    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::AllBand, 1).exportButton);
-    EXPECT_TRUE(WorkedPanelFor(WorkedBuilder::Vhf, 7).exportButton);
-    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::Vhf, 6).exportButton);
-    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::Hf, 3).canWorkEnabled);
-    EXPECT_STREQ(WorkedPanelFor(WorkedBuilder::OneBand, 2).modeKey->defaultValue, "SSB");
-    EXPECT_STREQ(WorkedPanelFor(WorkedBuilder::AllBand, 1).modeKey->defaultValue, "Phone");
-    EXPECT_EQ(WorkedPanelFor(WorkedBuilder::Hf, 11).modeKey, nullptr);
+    EXPECT_TRUE(WorkedPanelFor(WorkedBuilder::AllBand, DescriptorOf(5)).exportButton);
+    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::AllBand, DescriptorOf(1)).exportButton);
+    EXPECT_TRUE(WorkedPanelFor(WorkedBuilder::Vhf, DescriptorOf(7)).exportButton);
+    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::Vhf, DescriptorOf(6)).exportButton);
+    EXPECT_FALSE(WorkedPanelFor(WorkedBuilder::Hf, DescriptorOf(3)).canWorkEnabled);
+    EXPECT_STREQ(WorkedPanelFor(WorkedBuilder::OneBand, DescriptorOf(2)).modeKey->defaultValue, "SSB");
+    EXPECT_STREQ(WorkedPanelFor(WorkedBuilder::AllBand, DescriptorOf(1)).modeKey->defaultValue, "Phone");
+    EXPECT_EQ(WorkedPanelFor(WorkedBuilder::Hf, DescriptorOf(11)).modeKey, nullptr);
 
     struct SetCase {
         int id, contest;
@@ -91,13 +92,13 @@ TEST(WorkedModelDispatch, ListAndStyleByContest)
         {6453, 7, 14, 150, "9"},  {6454, 1, 20, 170, "9"},
     };
     for (const SetCase& s : sets) {
-        const WorkedCheckSet set = WorkedCheckSetFor(s.id, s.contest);
+        const WorkedCheckSet set = WorkedCheckSetFor(s.id, DescriptorOf(s.contest));
         EXPECT_EQ(set.labels.size(), s.boxes) << s.id;
         EXPECT_EQ(set.firstX, s.firstX) << s.id;
         EXPECT_STREQ(set.maskKey->defaultValue, s.mask) << s.id;
     }
     int x = 0, y = 0;
-    WorkedCheckPosition(WorkedCheckSetFor(6453, 7), 4, 479, x, y);
+    WorkedCheckPosition(WorkedCheckSetFor(6453, DescriptorOf(7)), 4, 479, x, y);
     EXPECT_EQ(x, 210);
     EXPECT_EQ(y, 479 - 60 + 20);
 }
@@ -149,19 +150,19 @@ TEST(WorkedModelMarking, StylesAtTheirBoundaries)
         {"today: yesterday", V, 6, 9, "2024-11-02", "00:01", "2024-11-01 23:59:00", false, "DIG"},
     };
     for (const Case& c : cases) {
-        const MarkClock clock = MakeMarkClock(c.builder, c.contest, c.style, c.nowDate, c.nowTime,
+        const MarkClock clock = MakeMarkClock(c.builder, DescriptorOf(c.contest), c.style, c.nowDate, c.nowTime,
                                               c.style == 9 ? wxT("DIG") : wxT("SSB"), wxT(""));
         EXPECT_EQ(IsContactMarked(clock, c.contact, c.mode, ""), c.marked) << c.what;
     }
 
     // Contest 7 marks only contacts made from the activated square.
-    const MarkClock vu = MakeMarkClock(WorkedBuilder::Vhf, 7, 7, wxT("2024-11-02"), wxT("12:00"), wxT("SSB"),
-                                       wxT("qf22ab"));
+    const MarkClock vu = MakeMarkClock(WorkedBuilder::Vhf, DescriptorOf(7), 7, wxT("2024-11-02"), wxT("12:00"),
+                                       wxT("SSB"), wxT("qf22ab"));
     EXPECT_TRUE(IsContactMarked(vu, "2024-11-02 11:30:00", "SSB", "QF22"));
     EXPECT_TRUE(IsContactMarked(vu, "2024-11-02 11:30:00", "SSB", "qf22"));
     EXPECT_FALSE(IsContactMarked(vu, "2024-11-02 11:30:00", "SSB", "QF23"));
-    const MarkClock any = MakeMarkClock(WorkedBuilder::AllBand, 1, 7, wxT("2024-11-02"), wxT("12:00"), wxT("SSB"),
-                                        wxT("qf22ab"));
+    const MarkClock any = MakeMarkClock(WorkedBuilder::AllBand, DescriptorOf(1), 7, wxT("2024-11-02"), wxT("12:00"),
+                                        wxT("SSB"), wxT("qf22ab"));
     EXPECT_TRUE(IsContactMarked(any, "2024-11-02 11:30:00", "SSB", "QF23"));
 }
 

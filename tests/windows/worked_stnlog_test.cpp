@@ -4,6 +4,7 @@
 #include "windows/log_refresh.h"
 #include "windows/worked_model.h"
 
+#include "contests/contest_table.h"
 #include "core/contact_store.h"
 #include "core/contest_schema.h"
 #include "core/ctables.h"
@@ -65,7 +66,7 @@ protected:
                                  std::vector<wxString> ticked = {})
     {
         WorkedRequest q;
-        q.contest = 27;
+        q.contest = &DescriptorOf(27);
         q.builder = WorkedBuilder::StationLog;
         q.bandChoice = W(band);
         q.modeChoice = W(mode);
@@ -163,7 +164,7 @@ TEST_F(WorkedStationLog, EmptyLogGivesLabelsWithoutRows)
 
 TEST(WorkedStationLogPanel, ChoicesBandsAndTitles)
 {
-    const WorkedPanelLayout p = WorkedPanelFor(WorkedBuilder::StationLog, 27);
+    const WorkedPanelLayout p = WorkedPanelFor(WorkedBuilder::StationLog, DescriptorOf(27));
     EXPECT_EQ(p.bandBoxId, 6449);
     EXPECT_EQ(p.bandItems, (Row{W("All"), W("HF"), W("VHF+"), W("Except"), W("Selected")}));
     EXPECT_EQ(p.modeItems, (Row{W("All"), W("Log"), W("CW"), W("Phone"), W("DIG")}));
@@ -173,7 +174,7 @@ TEST(WorkedStationLogPanel, ChoicesBandsAndTitles)
     EXPECT_STREQ(p.modeKey->defaultValue, "Phone");
     EXPECT_STREQ(p.modeTitle, "Mode on Display");
     EXPECT_FALSE(p.exportButton);
-    const WorkedCheckSet set = WorkedCheckSetFor(6449, 27);
+    const WorkedCheckSet set = WorkedCheckSetFor(6449, DescriptorOf(27));
     ASSERT_EQ(set.labels.size(), 25u);
     EXPECT_EQ(set.labels.front(), W("2000 m"));
     EXPECT_EQ(set.labels.back(), W("1.25mm"));
