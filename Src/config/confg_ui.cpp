@@ -51,7 +51,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace config_texts;
 
@@ -306,8 +305,7 @@ int CnfgDialog::DoCnfg(int previous)
     // "Backup" and its hint.
     SetFont(*Font13Bold);
     backupButton = new wxButton(ctrlParent, IdCnfgBackup, T(BackupLabel), wxPoint(20, 20), wxSize(70, 40));
-    static const char NoContestRecord[26] = "(Select Contest)         ";
-    if (std::memcmp(record->cf_Contest, NoContestRecord, sizeof NoContestRecord) == 0 || !backupDialog)
+    if (GetField(record->cf_Contest) == wxString::FromUTF8(PaddedContestName(NoContestNumber)) || !backupDialog)
         backupButton->Disable();
     // Labels take the dialog's font as it is when they are made: the
     // toolkit draws one given the default font in its parent's font.
@@ -503,7 +501,7 @@ PageChoices CnfgDialog::ReadChoices() const
 void CnfgDialog::KeepChoices()
 {
     // Before the page exists (the first build) there is nothing to keep.
-    if (record && page.contestNo != 0)
+    if (record && page.contestNo != NoContestNumber)
         KeepPageChoices(ReadChoices(), *record);
 }
 

@@ -153,7 +153,7 @@ const PickList& ContestChoiceList()
 int ContestChoiceNumber(int row)
 {
     if (row < 0 || row >= ContestChoiceCount)
-        return 0;
+        return NoContestNumber;
     return ContestChoiceNumbers[row];
 }
 

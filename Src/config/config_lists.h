@@ -20,7 +20,7 @@ struct PickList {
 // The "Contest:" choice: 26 rows, the contests' padded names; contests 19
 // and 26 cannot be chosen.
 const PickList& ContestChoiceList();
-int ContestChoiceNumber(int row);  // contest number of a row; 0 outside the list
+int ContestChoiceNumber(int row);  // contest number of a row; NoContestNumber outside the list
 
 extern const PickList DbTypeList;              // "Locl", "Mstr", "Rmte"
 extern const PickList ModeListCwPh;

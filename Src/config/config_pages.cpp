@@ -637,7 +637,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
 
     r.cf_LogCount = ctx.logCount;
-    if (page.contestNo < ContestCount)
+    if (InContestTable(page.contestNo))
         r.cf_ContestNo = page.contestNo;
 
     // Database type row.
@@ -663,7 +663,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     // The page of the contest.
     const ConfigPage kind = DescriptorOf(r.cf_ContestNo).configPage;
     if (kind == ConfigPage::ChooseContest)
-        r.cf_ContestNo = 0;
+        r.cf_ContestNo = NoContestNumber;
     page.page = r.cf_ContestNo;
     switch (kind) {
     case ConfigPage::ChooseContest: Page0(page); break;

@@ -42,7 +42,7 @@ namespace {
 ContestDescriptor NoContest()
 {
     ContestDescriptor d;
-    d.number = 0;
+    d.number = NoContestNumber;
     d.name = "(Select Contest)";
     d.times = "00:00,  0h";
     d.offersAskSave = false;
@@ -137,6 +137,11 @@ const ContestDescriptor* const* BuildTable()
 
 }  // namespace
 
+bool InContestTable(int contestNumber)
+{
+    return contestNumber >= 0 && contestNumber < ContestCount;
+}
+
 const ContestDescriptor& DescriptorOf(int contestNumber)
 {
     static const ContestDescriptor* const* const table = BuildTable();
@@ -145,7 +150,7 @@ const ContestDescriptor& DescriptorOf(int contestNumber)
         d.scan.fields = DxScanFields;
         return d;
     }();
-    return contestNumber >= 0 && contestNumber < ContestCount ? *table[contestNumber] : none;
+    return InContestTable(contestNumber) ? *table[contestNumber] : none;
 }
 
 EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange)
@@ -166,7 +171,7 @@ const char* PaddedContestName(int contestNumber)
         }
         return names;
     }();
-    return contestNumber >= 0 && contestNumber < ContestCount ? padded[contestNumber].c_str() : "";
+    return InContestTable(contestNumber) ? padded[contestNumber].c_str() : "";
 }
 
 int ContestNumberOfStoredName(const wxString& stored)
