@@ -1495,8 +1495,7 @@ void CnfgDialog::OnButtonShir(wxCommandEvent&)
     {
         GetShireDialog picker(this, contestFolder);
         picker.DoGetShire(32, shireText ? shireText->GetValue() : wxString(),
-                          callSignText ? callSignText->GetValue() : wxString(), wxT("VK Shires                "),
-                          &chosen);
+                          callSignText ? callSignText->GetValue() : wxString(), contestName, &chosen);
         result = picker.ShowModal();
     }
     if (result != DialogRebuild || !shireText)

@@ -581,12 +581,9 @@ wxString CountryTextOf(const ContestConfig& record)
 
 int InitialContestRow(const ContestConfig& record)
 {
-    wxString name = GetField(record.cf_Contest);
-    if (name == wxT("PORTABLE OPERATIONS CHALLENGE"))
-        name = wxT("Portable Opr Challenge   ");
-    name = name.Left(10);
+    const int contest = ContestNumberOfStoredName(GetField(record.cf_Contest));
     for (int row = 0; row < ContestChoiceList().count; ++row)
-        if (ContestChoiceList().Row(row).Contains(name))
+        if (ContestChoiceNumber(row) == contest)
             return row;
     return 0;
 }
