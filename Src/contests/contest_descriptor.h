@@ -528,6 +528,8 @@ struct ContestDescriptor {
     LocationRow locationRow = LocationRow::Nothing;
     // Where the page's controls stand where they differ from page to page.
     ConfigPagePlacement configPlacement;
+    // The dialog's "Contest:" choice offers the contest.
+    bool offeredInContestChoice = true;
     // The page offers the transverter set-up and the saved record keeps the
     // bearing port (the contests with VHF bands).
     bool vhfStationSetup = false;

@@ -68,6 +68,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindows.tail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
+    d.offeredInContestChoice = false;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
@@ -81,6 +82,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.number = 26;
     d.name = "Oceanic Activity Nights";
     d.pageChoosesCategory = true;
+    d.offeredInContestChoice = false;
     d.times = "19:00,  4h";
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";
