@@ -51,7 +51,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace config_texts;
 
@@ -153,6 +152,21 @@ wxRadioBox* MakeRadio(wxWindow* parent, const CtrlModel& m, const wxString& capt
     if (!m.tooltip.empty())
         radio->SetToolTip(m.tooltip);
     return radio;
+}
+
+// The locator row's label and field: the label's y, the field's y and width.
+struct LocatorRowPlaces {
+    int labelY, fieldY, fieldWidth;
+};
+LocatorRowPlaces LocatorRowOf(LocatorRowForm form)
+{
+    switch (form) {
+    case LocatorRowForm::NarrowField: return {322, 362, 150};
+    case LocatorRowForm::RaisedWide: return {312, 348, 280};  // a four-line note follows below
+    case LocatorRowForm::Standard:
+    case LocatorRowForm::ButtonBelow: break;
+    }
+    return {322, 362, 180};
 }
 
 msTextCtrl* MakeField(wxWindow* parent, const CtrlModel& m, const wxPoint& pos, int width)
@@ -291,8 +305,7 @@ int CnfgDialog::DoCnfg(int previous)
     // "Backup" and its hint.
     SetFont(*Font13Bold);
     backupButton = new wxButton(ctrlParent, IdCnfgBackup, T(BackupLabel), wxPoint(20, 20), wxSize(70, 40));
-    static const char NoContestRecord[26] = "(Select Contest)         ";
-    if (std::memcmp(record->cf_Contest, NoContestRecord, sizeof NoContestRecord) == 0 || !backupDialog)
+    if (GetField(record->cf_Contest) == wxString::FromUTF8(PaddedContestName(NoContestNumber)) || !backupDialog)
         backupButton->Disable();
     // Labels take the dialog's font as it is when they are made: the
     // toolkit draws one given the default font in its parent's font.
@@ -488,7 +501,7 @@ PageChoices CnfgDialog::ReadChoices() const
 void CnfgDialog::KeepChoices()
 {
     // Before the page exists (the first build) there is nothing to keep.
-    if (record && page.contestNo != 0)
+    if (record && page.contestNo != NoContestNumber)
         KeepPageChoices(ReadChoices(), *record);
 }
 
@@ -601,9 +614,8 @@ void CnfgDialog::MakePage()
 void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
 {
     wxWindow* const p = ctrlParent;
-    const int number = page.page;
-    const bool nzPage = number == 23 || number == 24;  // the category sits 20 pixels higher
-    const int rowY = nzPage ? 200 : 220;
+    const ConfigPagePlacement& placement = DescriptorOf(page.page).configPlacement;
+    const int rowY = placement.categoryRowRaised ? 200 : 220;
     const bool withStation = page.Has(CfgCtrl::StationChoice);
 
     switch (c) {
@@ -641,13 +653,7 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         trnvtButton->Enable(static_cast<bool>(transverterDialog));
         break;
     case CfgCtrl::Exchange: {
-        wxPoint at(250, 200);
-        if (number == 12 || number == 20)
-            at = wxPoint(370, 200);
-        else if (number == 17)
-            at = wxPoint(320, 200);
-        else if (number == 8)
-            at = wxPoint(250, 185);
+        const wxPoint at(placement.exchange.x, placement.exchange.y);
         exchLabel = MakeLabel(p, m.label, at);
         exchText = MakeField(p, m, wxPoint(at.x, 225), 40);
         break;
@@ -671,7 +677,7 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         countryChoice = MakeChoice(p, m, wxPoint(240, 288), 200);
         break;
     case CfgCtrl::LocationRadio:
-        locationRadio = MakeRadio(p, m, T(LocationBox), wxPoint(number == 18 ? 230 : 240, 260), true);
+        locationRadio = MakeRadio(p, m, T(LocationBox), wxPoint(placement.locationBoxX, 260), true);
         break;
     case CfgCtrl::ProvinceChoice:
         provinceLabel = MakeLabel(p, m.label, wxPoint(460, 200));
@@ -685,14 +691,8 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         stationChoice = MakeChoice(p, m, wxPoint(40, rowY), ChoiceWidth);
         break;
     case CfgCtrl::ModeRadio:
-        if (number == 15 || number == 16)
-            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(250, 120), false);
-        else if (number == 17)
-            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 155), false);
-        else if (number == 18)
-            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 200), false);
-        else
-            modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(235, 195), true);
+        modeRadio = MakeRadio(p, m, T(ModeBox), wxPoint(placement.modeBox.x, placement.modeBox.y),
+                              !placement.modeBoxStacked);
         modeRadio->SetToolTip(T(ModeTooltip));
         modeRadio->Enable(m.enabled);
         break;
@@ -716,16 +716,16 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         break;
     }
     case CfgCtrl::Locator: {
-        // Page 7 sits higher: its four-line note follows below.
-        const int width = number == 7 ? 280 : number == 9 ? 150 : 180;
-        lctrLabel = MakeLabel(p, m.label, wxPoint(40, number == 7 ? 312 : 322));
-        lctrText = MakeField(p, m, wxPoint(40, number == 7 ? 348 : 362), width);
+        const LocatorRowPlaces row = LocatorRowOf(placement.locatorRow);
+        lctrLabel = MakeLabel(p, m.label, wxPoint(40, row.labelY));
+        lctrText = MakeField(p, m, wxPoint(40, row.fieldY), row.fieldWidth);
         break;
     }
     case CfgCtrl::AddLctrs: {
-        const wxPoint at = number == 6 ? wxPoint(40, 392)
-                         : number == 7 ? wxPoint(40 + 280 + 10, 348)
-                                       : wxPoint(40 + 180 + 10, 362);
+        const LocatorRowPlaces row = LocatorRowOf(placement.locatorRow);
+        const wxPoint at = placement.locatorRow == LocatorRowForm::ButtonBelow
+                               ? wxPoint(40, row.fieldY + 30)
+                               : wxPoint(40 + row.fieldWidth + 10, row.fieldY);
         addLctrsButton = new wxButton(p, IdCnfgAddLctrs, m.label, at, wxSize(80, 25));
         addLctrsButton->SetToolTip(T(AddLctrsTooltip));
         addLctrsButton->Enable(m.enabled);
@@ -762,13 +762,14 @@ void CnfgDialog::MakePageControl(CfgCtrl c, const CtrlModel& m)
         radarCheck = MakeCheck(p, m, wxPoint(20, 525), Font11);
         break;
     case CfgCtrl::PageNote:
-        if (number == 4) {
+        if (placement.pageNote == PageNotePlace::BesideCategoryRow) {
             pageNote = MakeLabel(p, m.label, wxPoint(240, rowY - 5));
         } else if (page.Has(CfgCtrl::Locator)) {
             // Beside the locator label (clear of its longest text) or below
             // the locator field, in the smaller font.
             SetFont(FontWindow ? *FontWindow : savedFont);
-            pageNote = MakeLabel(p, m.label, number == 7 ? wxPoint(40, 378) : wxPoint(290, 322));
+            pageNote = MakeLabel(p, m.label,
+                                 placement.pageNote == PageNotePlace::UnderLocatorField ? wxPoint(40, 378) : wxPoint(290, 322));
             SetFont(*Font11ArialBold);
         } else {
             // Under the own call; a long note is raised to end above the
@@ -1494,8 +1495,7 @@ void CnfgDialog::OnButtonShir(wxCommandEvent&)
     {
         GetShireDialog picker(this, contestFolder);
         picker.DoGetShire(32, shireText ? shireText->GetValue() : wxString(),
-                          callSignText ? callSignText->GetValue() : wxString(), wxT("VK Shires                "),
-                          &chosen);
+                          callSignText ? callSignText->GetValue() : wxString(), contestName, &chosen);
         result = picker.ShowModal();
     }
     if (result != DialogRebuild || !shireText)

@@ -2,8 +2,7 @@
 
 #include "contests/contest_table.h"
 
-#include <array>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -13,11 +12,20 @@ constexpr PickList MakeList(const char* const (&rows)[N])
     return PickList{rows, static_cast<int>(N)};
 }
 
-// The contest numbers in the order of the "Contest:" choice; its rows are
-// their names as the record stores them.
-const int ContestChoiceNumbers[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                    13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 27};
-constexpr int ContestChoiceCount = static_cast<int>(std::size(ContestChoiceNumbers));
+// The contest numbers in the order of the "Contest:" choice: those whose
+// descriptor offers them there.  The choice's rows are their names as the
+// record stores them.
+const std::vector<int>& ContestChoiceNumbers()
+{
+    static const std::vector<int> numbers = [] {
+        std::vector<int> offered;
+        for (int contest = 0; contest < ContestCount; ++contest)
+            if (DescriptorOf(contest).offeredInContestChoice)
+                offered.push_back(contest);
+        return offered;
+    }();
+    return numbers;
+}
 
 const char* const DbTypeRows[] = {"Locl", "Mstr", "Rmte"};
 const char* const ModeCwPhRows[] = {"CW ", "PH"};
@@ -140,21 +148,22 @@ int PickList::Find(const wxString& text, bool ignoreCase) const
 
 const PickList& ContestChoiceList()
 {
-    static const std::array<const char*, ContestChoiceCount> rows = [] {
-        std::array<const char*, ContestChoiceCount> names{};
-        for (int row = 0; row < ContestChoiceCount; ++row)
-            names[static_cast<std::size_t>(row)] = PaddedContestName(ContestChoiceNumbers[row]);
+    static const std::vector<const char*> rows = [] {
+        std::vector<const char*> names;
+        for (const int contest : ContestChoiceNumbers())
+            names.push_back(PaddedContestName(contest));
         return names;
     }();
-    static const PickList list{rows.data(), ContestChoiceCount};
+    static const PickList list{rows.data(), static_cast<int>(rows.size())};
     return list;
 }
 
 int ContestChoiceNumber(int row)
 {
-    if (row < 0 || row >= ContestChoiceCount)
-        return 0;
-    return ContestChoiceNumbers[row];
+    const std::vector<int>& numbers = ContestChoiceNumbers();
+    if (row < 0 || row >= static_cast<int>(numbers.size()))
+        return NoContestNumber;
+    return numbers[static_cast<std::size_t>(row)];
 }
 
 int ContestNumberOf(const wxString& name)

@@ -17,10 +17,10 @@ struct PickList {
     int Find(const wxString& text, bool ignoreCase = false) const;
 };
 
-// The "Contest:" choice: 26 rows, the contests' padded names; contests 19
-// and 26 cannot be chosen.
+// The "Contest:" choice: the padded names of the contests whose descriptor
+// offers them there, in the order of their numbers.
 const PickList& ContestChoiceList();
-int ContestChoiceNumber(int row);  // contest number of a row; 0 outside the list
+int ContestChoiceNumber(int row);  // contest number of a row; NoContestNumber outside the list
 
 extern const PickList DbTypeList;              // "Locl", "Mstr", "Rmte"
 extern const PickList ModeListCwPh;

@@ -581,12 +581,9 @@ wxString CountryTextOf(const ContestConfig& record)
 
 int InitialContestRow(const ContestConfig& record)
 {
-    wxString name = GetField(record.cf_Contest);
-    if (name == wxT("PORTABLE OPERATIONS CHALLENGE"))
-        name = wxT("Portable Opr Challenge   ");
-    name = name.Left(10);
+    const int contest = ContestNumberOfStoredName(GetField(record.cf_Contest));
     for (int row = 0; row < ContestChoiceList().count; ++row)
-        if (ContestChoiceList().Row(row).Contains(name))
+        if (ContestChoiceNumber(row) == contest)
             return row;
     return 0;
 }
@@ -637,7 +634,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     page.Add(CfgCtrl::CategoryLabel).label = T(config_texts::CategoryLabel);
 
     r.cf_LogCount = ctx.logCount;
-    if (page.contestNo < ContestCount)
+    if (InContestTable(page.contestNo))
         r.cf_ContestNo = page.contestNo;
 
     // Database type row.
@@ -663,7 +660,7 @@ PageModel BuildPageModel(const PageContext& ctx, ContestConfig& r)
     // The page of the contest.
     const ConfigPage kind = DescriptorOf(r.cf_ContestNo).configPage;
     if (kind == ConfigPage::ChooseContest)
-        r.cf_ContestNo = 0;
+        r.cf_ContestNo = NoContestNumber;
     page.page = r.cf_ContestNo;
     switch (kind) {
     case ConfigPage::ChooseContest: Page0(page); break;

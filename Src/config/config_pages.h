@@ -101,9 +101,9 @@ int CountLoggedContacts(const wxString& dbFolder);
 // The home-country text kept by the dialog: cf_Country, " (", cf_Contnt, ")".
 wxString CountryTextOf(const ContestConfig& record);
 
-// The "Contest:" row to start with for a record's cf_Contest (its first ten
-// characters, the old name of the Portable Operations Challenge read as the
-// new one); row 0 when no row matches.
+// The "Contest:" row to start with for a record's cf_Contest: the row of the
+// contest its stored name names (by its first ten characters, or a
+// contest's other stored name); row 0 when no row offers that contest.
 int InitialContestRow(const ContestConfig& record);
 
 // The dialog's defaults for a folder without a record file.

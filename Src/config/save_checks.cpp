@@ -98,7 +98,7 @@ SaveCheckResult CheckSaveEntries(const SaveEntries& e, ContestConfig& copy, Aske
     if (TrimBoth(e.contestFolder).empty())
         return check.Fail(CfgCtrl::None, T(config_texts::NoContestFolder), Notice);
     // 2. A contest.
-    if (e.contestName == wxT("(Select Contest)         "))
+    if (e.contestName == wxString::FromUTF8(PaddedContestName(NoContestNumber)))
         return check.Fail(CfgCtrl::ContestChoice, T(NoContest), Notice);
     // 3. A home entity among several candidates.
     if (e.countryChoice && e.countryChoice->selection < 0)

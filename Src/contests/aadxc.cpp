@@ -232,6 +232,7 @@ ContestDescriptor BuildAllAsianDx()
     d.edit.dxBands = EditDxBands::From80OffCw;
     d.configPage = ConfigPage::DxAsianSide;
     d.dbTypeRow = DbTypeRow::Offered;
+    d.configPlacement.exchange = {370, 200};
     d.calendar.startInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 6, 3) : NthSaturday(year, 9, 1); };
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.entry.bandStepMode = BandStepMode::Stays;

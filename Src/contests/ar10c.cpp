@@ -357,6 +357,8 @@ ContestDescriptor BuildArrl10()
     d.edit.pickListFollowsCall = true;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxUsaCanadaMexicoSide;
+    d.configPlacement.modeBox = {250, 120};
+    d.configPlacement.modeBoxStacked = true;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 12, 2); };
     // Either side may work a DX station, whose serial has up to four digits.
     d.entry.received = ReceivedRule::ReportAndFour;

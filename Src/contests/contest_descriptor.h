@@ -412,6 +412,39 @@ struct AboutLine {
 // What the configuration page's location choice sets in the record.
 enum class LocationRow { Nothing, ArrlSide, HostStation, PolishStation };
 
+// Where the configuration page places the controls whose place is not the
+// same on every contest's page, in pixels from the dialog's top left.
+struct PagePlace {
+    int x = 0, y = 0;
+};
+// The locator row: the label, the field under it and the button that adds
+// activated locators.
+enum class LocatorRowForm {
+    Standard,        // label at y 322, a 180-wide field at y 362, the button beside the field
+    NarrowField,     // as Standard with a 150-wide field
+    ButtonBelow,     // as Standard with the button under the field (y 392)
+    RaisedWide,      // label at y 312, a 280-wide field at y 348, the button beside the field
+};
+// The place of the page's note: right of the category row
+// (BesideCategoryRow); else, on a page with a locator, beside the locator
+// label (ByControls) or under the locator field (UnderLocatorField); else
+// under the own call.
+enum class PageNotePlace { ByControls, BesideCategoryRow, UnderLocatorField };
+struct ConfigPagePlacement {
+    // The category row (category, station type, branch and section, the
+    // QRP and N/w Stat ticks) stands at y 200 rather than 220.
+    bool categoryRowRaised = false;
+    // The exchange label; its field stands under it at y 225.
+    PagePlace exchange = {250, 200};
+    // The mode box, its choices side by side or stacked in one column.
+    PagePlace modeBox = {235, 195};
+    bool modeBoxStacked = false;
+    // The x of the location box (at y 260).
+    int locationBoxX = 240;
+    LocatorRowForm locatorRow = LocatorRowForm::Standard;
+    PageNotePlace pageNote = PageNotePlace::ByControls;
+};
+
 // What the automatic logging of a test run types after the report in the
 // received field: nothing (the contest is not logged automatically), a
 // serial number (the All Log window is opened beside it) or a shire.
@@ -502,6 +535,10 @@ struct ContestDescriptor {
     bool categoryOpenWithContacts = false;
     bool callSignLockedWithContacts = false;
     LocationRow locationRow = LocationRow::Nothing;
+    // Where the page's controls stand where they differ from page to page.
+    ConfigPagePlacement configPlacement;
+    // The dialog's "Contest:" choice offers the contest.
+    bool offeredInContestChoice = true;
     // The page offers the transverter set-up and the saved record keeps the
     // bearing port (the contests with VHF bands).
     bool vhfStationSetup = false;

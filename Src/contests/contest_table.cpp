@@ -42,7 +42,7 @@ namespace {
 ContestDescriptor NoContest()
 {
     ContestDescriptor d;
-    d.number = 0;
+    d.number = NoContestNumber;
     d.name = "(Select Contest)";
     d.times = "00:00,  0h";
     d.offersAskSave = false;
@@ -69,6 +69,7 @@ ContestDescriptor RussianDx()  // 19: no rules of its own, scored mixed
     SetColumns(d.logWindows.columns, {"sql_nPref", "sql_nCtry", "sql_Country"});
     d.logWindows.tail = LogWindowTail::OblastCountry;
     d.configPage = ConfigPage::NoPage;
+    d.offeredInContestChoice = false;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 3, 3); };
     d.entry.received = ReceivedRule::ReportAndFour;
     d.entry.receivedRefresh = ReceivedRefresh::RussianSide;
@@ -82,6 +83,7 @@ ContestDescriptor OceanicNights()  // 26: no rules; Log QSO only resets the entr
     d.number = 26;
     d.name = "Oceanic Activity Nights";
     d.pageChoosesCategory = true;
+    d.offeredInContestChoice = false;
     d.times = "19:00,  4h";
     d.logQso = LogQsoDispatch::ResetOnly;
     d.prefixCheckLabel = "ZL";
@@ -138,6 +140,11 @@ const ContestDescriptor* const* BuildTable()
 
 }  // namespace
 
+bool InContestTable(int contestNumber)
+{
+    return contestNumber >= 0 && contestNumber < ContestCount;
+}
+
 const ContestDescriptor& DescriptorOf(int contestNumber)
 {
     static const ContestDescriptor* const* const table = BuildTable();
@@ -146,7 +153,7 @@ const ContestDescriptor& DescriptorOf(int contestNumber)
         d.scan.fields = DxScanFields;
         return d;
     }();
-    return contestNumber >= 0 && contestNumber < ContestCount ? *table[contestNumber] : none;
+    return InContestTable(contestNumber) ? *table[contestNumber] : none;
 }
 
 EntryBoxes EntryBoxesOf(const ContestDescriptor& described, bool vhfRange)
@@ -167,7 +174,7 @@ const char* PaddedContestName(int contestNumber)
         }
         return names;
     }();
-    return contestNumber >= 0 && contestNumber < ContestCount ? padded[contestNumber].c_str() : "";
+    return InContestTable(contestNumber) ? padded[contestNumber].c_str() : "";
 }
 
 int ContestNumberOfStoredName(const wxString& stored)

@@ -6,8 +6,17 @@
 #include "contests/contest_descriptor.h"
 #include "core/config_record.h"
 
-// The descriptor of `contestNumber`; numbers outside 0..ContestCount-1 get
-// one that offers nothing (number -1).
+// The number of "(Select Contest)", which has no contest rules: the
+// configuration dialog's choice before a contest is chosen, and the record
+// of a folder where none is set up.
+inline constexpr int NoContestNumber = 0;
+
+// Whether the table has a descriptor for `contestNumber` (0..ContestCount-1,
+// NoContestNumber included).
+bool InContestTable(int contestNumber);
+
+// The descriptor of `contestNumber`; numbers outside the table get one that
+// offers nothing (number -1).
 const ContestDescriptor& DescriptorOf(int contestNumber);
 
 // The entry strip's band and mode boxes of the contest, the VHF ones when

@@ -194,6 +194,7 @@ ContestDescriptor BuildCqWw()
     d.edit.dxExchange = EditDxExchange::CqZone;
     d.countryChangeRescores = true;
     d.configPage = ConfigPage::DxTwoModesCqZone;
+    d.configPlacement.exchange = {370, 200};
     d.calendar.startInYear = [](int year, bool cw) { return cw ? SaturdayBefore(year, 11, 30) : SaturdayBefore(year, 10, 31); };
     d.entry.received = ReceivedRule::ReportAndTwo;
     d.cabrillo.importExchangeDigits = 2;

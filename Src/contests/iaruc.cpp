@@ -193,6 +193,8 @@ ContestDescriptor BuildIaruHf()
     d.edit.dxExchange = EditDxExchange::ItuZone;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxThreeModesItuZone;
+    d.configPlacement.modeBox = {250, 120};
+    d.configPlacement.modeBoxStacked = true;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 2); };
     // A report and an ITU zone, or a headquarters station's society
     // abbreviation, as long as the own one may be.

@@ -189,6 +189,9 @@ ContestDescriptor BuildJapanDx()
     d.edit.countryRefresh = EditCountryRefresh::RebuildKeeping;
     d.edit.dxExchange = EditDxExchange::ZoneOrPrefecture;
     d.configPage = ConfigPage::DxJapanHost;
+    d.configPlacement.exchange = {320, 200};
+    d.configPlacement.modeBox = {235, 155};
+    d.configPlacement.modeBoxStacked = true;
     d.calendar.startInYear = [](int year, bool cw) { return cw ? NthSaturday(year, 4, 2) : NthSaturday(year, 11, 2); };
     d.entry.received = ReceivedRule::ReportAndTwo;
     return d;

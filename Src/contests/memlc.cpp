@@ -632,6 +632,7 @@ ContestDescriptor BuildNzartMemorial()
     d.cabrillo.noSubmit = true;
     d.edit.saver = &MeSaveEdit;
     d.configPage = ConfigPage::ZlSections;
+    d.configPlacement.categoryRowRaised = true;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 7, 1); };
     d.calendar.periodFrom = [](const wxString& date) { return SameHoursOnTwoDays(date, wxT("08:00"), wxT("11:00")); };
     d.entry.received = ReceivedRule::ReportAndFour;

@@ -457,6 +457,7 @@ ContestDescriptor BuildPortableChallenge()
     d.edit.numbers = EditNumberRule::DigitFirst;
     d.configPage = ConfigPage::LocatorAndPower;
     d.dbTypeRow = DbTypeRow::Offered;
+    d.configPlacement.locatorRow = LocatorRowForm::NarrowField;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 10, 1); };
     d.entry.received = ReceivedRule::Points;
     d.entry.name = NameRule::Locator;

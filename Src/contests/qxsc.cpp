@@ -370,6 +370,7 @@ ContestDescriptor BuildSprint()
     d.edit.saver = &QxSaveEdit;
     d.edit.rescoresAllBands = true;
     d.configPage = ConfigPage::MixedOnly;
+    d.configPlacement.pageNote = PageNotePlace::BesideCategoryRow;
     d.calendar.periodFrom = [](const wxString& date) { return PeriodBetween(date, wxT("10:00"), date, wxT("11:46")); };
     d.entry.received = ReceivedRule::ReportAndThree;
     d.logWindows.statFollowsFrameBand = true;

@@ -555,6 +555,9 @@ ContestDescriptor BuildPolishDx()  // its Cabrillo log and score are the exchang
     d.edit.pickCodeLength = 1;
     d.edit.modeChangesWhenMixed = true;
     d.configPage = ConfigPage::DxPolishProvince;
+    d.configPlacement.locationBoxX = 230;
+    d.configPlacement.modeBox = {235, 200};
+    d.configPlacement.modeBoxStacked = true;
     d.calendar.startInYear = [](int year, bool) { return NthSaturday(year, 4, 1); };
     // A report with a province letter, or a report and a serial of up to
     // four digits: a shorter field would drop the first digits of a long serial.

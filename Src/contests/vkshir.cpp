@@ -762,6 +762,7 @@ ContestDescriptor BuildShires()
     d.edit.lookup = EditLookup::AddName;
     d.configPage = ConfigPage::ShireOrDx;
     d.dbTypeRow = DbTypeRow::TwoTransmitters;
+    d.configPlacement.exchange = {250, 185};
     // The Saturday two days before the second Monday of June.
     d.calendar.startFromToday = [](const CalendarDate& today) {
         const int year = today.month >= 8 ? today.year + 1 : today.year;

@@ -589,6 +589,8 @@ ContestDescriptor BuildVhfFieldDay()
     d.edit.distance = EditDistance::ChosenLocator;
     d.configPage = ConfigPage::HomePortableOrRover;
     d.dbTypeRow = DbTypeRow::Offered;
+    d.configPlacement.locatorRow = LocatorRowForm::RaisedWide;
+    d.configPlacement.pageNote = PageNotePlace::UnderLocatorField;
     d.vhfStationSetup = true;
     // The seasonal field days: the operator gives the date.
     d.calendar.startFromToday = [](const CalendarDate&) { return wxString(); };

@@ -619,6 +619,7 @@ ContestDescriptor BuildMemorialFieldDay()
     d.edit.countryRefresh = EditCountryRefresh::RebuildZone;
     d.edit.pickCodeLength = 3;
     d.configPage = ConfigPage::ZlFieldStation;
+    d.configPlacement.categoryRowRaised = true;
     // The last Saturday of February.
     d.calendar.startInYear = [](int year, bool) { return SaturdayBefore(year, 2, -DaysInMonth(year, 2)); };
     d.calendar.startKeptDays = 30;

@@ -366,6 +366,7 @@ ContestDescriptor BuildMemorialVhf()
     d.edit.saver = &XwSaveEdit;
     d.edit.distance = EditDistance::ChosenSixOnly;
     d.configPage = ConfigPage::LocatorsAdded;
+    d.configPlacement.locatorRow = LocatorRowForm::ButtonBelow;
     d.vhfStationSetup = true;
     // 1 January of the coming running; the contest lasts all January.
     d.calendar.startFromToday = [](const CalendarDate& today) {

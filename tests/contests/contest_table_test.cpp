@@ -1,5 +1,7 @@
 #include "contests/contest_table.h"
 #include "contests/review_layout.h"
+#include "core/config_record.h"
+#include "core/text_field.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -15,6 +17,7 @@ TEST(ContestTable, EveryNumberHasItsOwnDescriptor)
     for (int contest = 0; contest < ContestCount; ++contest) {
         const ContestDescriptor& described = DescriptorOf(contest);
         EXPECT_EQ(described.number, contest);
+        EXPECT_TRUE(InContestTable(contest)) << contest;
         // A contest with its own module has its own two letters.
         const std::string tag = described.tag;
         EXPECT_EQ(described.hasGrid, !tag.empty()) << contest;
@@ -27,10 +30,22 @@ TEST(ContestTable, EveryNumberHasItsOwnDescriptor)
     for (int outside : {-1, ContestCount, 1000}) {
         const ContestDescriptor& described = DescriptorOf(outside);
         EXPECT_EQ(described.number, -1);
+        EXPECT_FALSE(InContestTable(outside)) << outside;
         EXPECT_FALSE(described.hasGrid);
         EXPECT_EQ(described.scan.dxRules, nullptr);
         EXPECT_EQ(described.scan.ownCase, nullptr);
     }
+}
+
+// A fresh record names no contest: the configuration dialog and its save
+// checks know it by the no-contest number's name.
+TEST(ContestTable, AFreshRecordNamesTheNoContestNumber)
+{
+    ContestConfig record;
+    SetConfigDefaults(record);
+    EXPECT_EQ(GetField(record.cf_Contest), wxString::FromUTF8(PaddedContestName(NoContestNumber)));
+    EXPECT_EQ(ContestNumberOfStoredName(GetField(record.cf_Contest)), NoContestNumber);
+    EXPECT_EQ(DescriptorOf(NoContestNumber).configPage, ConfigPage::ChooseContest);
 }
 
 // A number outside the table (a damaged record) gets the common entry rules
