@@ -962,7 +962,6 @@ std::int64_t EvaluateShireBlocks(const ContestDescriptor& contest, int blockMask
     const bool twoBlocks = CountBlocks(blockMask & 0x3f) == 2;
     contest.scan.prepare();
     ScanContext context;
-    context.contest = contest.number;
     context.band = wxT("All");
     context.allBands = true;
     context.ownBaseCall = GetField(Config().cf_BaseCall);

@@ -256,7 +256,6 @@ std::map<std::int64_t, VuScoredRow> VuScorePeriod(const ContestDescriptor& conte
     }
     ClearScanValues(table);
     ScanContext context;
-    context.contest = contest.number;
     context.band = wxT("All");
     context.allBands = true;
     context.ownBaseCall = TrimEnd(ownBaseCall);

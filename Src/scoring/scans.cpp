@@ -809,10 +809,9 @@ bool HasScanMults(const ContestDescriptor& described)
 
 namespace {
 
-ScanContext ContextOf(const ContestDescriptor& described, const wxString& band)
+ScanContext ContextOf(const wxString& band)
 {
     ScanContext context;
-    context.contest = described.number;
     context.band = band;
     context.allBands = band == wxT("All");
     context.ownBaseCall = GetField(Config().cf_BaseCall);
@@ -908,7 +907,7 @@ ScanOutcome RunOnTable(const ContestDescriptor& described, const wxString& band,
 
 ScanOutcome ScanMults(const ContestDescriptor& described, const wxString& band, const wxString& modeSelection)
 {
-    const ScanContext context = ContextOf(described, band);
+    const ScanContext context = ContextOf(band);
     return RunOnTable(described, band, context.allBands, [&](wxSQLite3Database& db, ScanTable& table) {
         ScanContext withDb = context;
         withDb.db = &db;
@@ -948,7 +947,7 @@ ScanOutcome RunScanDups(const ContestDescriptor& described, const wxString& band
         progress.begin(shown.title, shown.message);
     }
 
-    ScanContext context = ContextOf(described, band);
+    ScanContext context = ContextOf(band);
     if (period.on && period.start.IsValid()) {
         context.period = true;
         context.periodStart = FloorDiv(period.start.GetTicks(), 60);

@@ -263,7 +263,6 @@ struct ScanTable {
 
 // What a case knows besides the rows.
 struct ScanContext {
-    int contest = 0;
     wxString band;          // the selection as given
     bool allBands = true;   // the selection is exactly "All"
     wxString ownBaseCall;   // cf_BaseCall, trailing blanks removed

@@ -155,9 +155,9 @@ void QuonFrame::PrepareContestControls()
     OpenLoggingWindow();
 }
 
-void QuonFrame::RefreshSetupReferenceDb(int contest)
+void QuonFrame::RefreshSetupReferenceDb(const ContestDescriptor& contest)
 {
-    switch (DescriptorOf(contest).referenceDb) {
+    switch (contest.referenceDb) {
     case ReferenceDbRefresh::NameDb: {
         NameDB names(true);
         break;

@@ -507,7 +507,7 @@ void QuonFrame::CreateContestCtrls()
         panel->CreateCtrls(panelRoles_);
     // The name or country database of the contest is brought up to date
     // before the first contact (contest_setup_ui.cpp).
-    RefreshSetupReferenceDb(contest);
+    RefreshSetupReferenceDb(DescriptorOf(contest));
 }
 
 // ---------------------------------------------------------------------------

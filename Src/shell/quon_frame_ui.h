@@ -34,6 +34,7 @@ class VLogChild;
 class WrkdChild;
 class StatChild;
 class ContestPanel;
+struct ContestDescriptor;
 struct CanWorkLabel;  // core/logging_rules.h
 struct SpinStep;  // shell/manual_time.h
 enum class EntryField;  // shell/entry_rules.h
@@ -302,9 +303,8 @@ private:
     void CreateGenericCtrls();
     // Opens and closes the name or country database the contest uses, so that
     // it is brought up to date before the first contact.
-    void RefreshSetupReferenceDb(int contest);
-    // The contest's Log<XX>Qso member, chosen by the contest number; true
-    // when it stored the contact.
+    void RefreshSetupReferenceDb(const ContestDescriptor& contest);
+    // The contest's panel logs the contact; true when it stored it.
     bool LogContestQso(wxCommandEvent& event);
     // Acts on the special key queued in PendingKey (every tick; at once for
     // a key that `typedIn` queued).

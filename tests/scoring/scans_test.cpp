@@ -419,7 +419,6 @@ TEST_F(Scans, EachCaseScoresTheSameFromItsOwnColumnsAsFromEveryColumn)
             SCOPED_TRACE(band);
             ContestDbUse use;
             ScanContext context;
-            context.contest = contest;
             context.band = band;
             context.allBands = band == wxT("All");
             context.ownBaseCall = wxT("VK2OWN");
