@@ -371,7 +371,10 @@ void GiveKeyboardBack(wxDialog* dialog, const wxWeakRef<wxWindow>& focus)
         wxWindow* control = focus.get();
         if (control && wxGetTopLevelParent(control) == dialog && control->IsShownOnScreen() && control->IsEnabled())
             control->SetFocus();
-        else if (lost)
+        else if (lost && !(widget && GTK_IS_DIALOG(widget)))
+            // The toolkit's own dialogs (folder and file choosers, message
+            // boxes) have no control of ours: they keep their keyboard
+            // themselves.
             dialog->SetFocus();
     });
 }

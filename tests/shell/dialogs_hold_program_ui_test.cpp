@@ -3,7 +3,8 @@
 // dialog is open the main window takes no command, the dialog stands in
 // front of every log window (also one the operator clicks), it opens
 // centred on the main window every time it opens, and once a dialog over it
-// closes it has the keyboard again (Esc closes it).
+// closes (one of ours or the toolkit's folder chooser) it has the keyboard
+// again (Esc closes it).
 #include "core/config_record.h"
 #include "core/frame_layout.h"
 #include "core/text_field.h"
@@ -262,6 +263,21 @@ TEST(DialogsHoldTheWindow, TheMainWindowTakesNoCommandAndDialogsStandCentredInFr
         ExpectInFrontOfLogWindows(config, "the configuration");
         if (opening == 1)
             ClickLogWindowsBehind(config, "the configuration");
+        if (opening == 2) {
+            // The toolkit's folder chooser over it (Browse), closed with
+            // Esc: the next Esc closes the configuration, with no click to
+            // give it the keyboard.
+            XdoTool({"mousemove", "--window", config, "197", "80", "click", "1"});
+            ASSERT_FALSE(WaitForWindow("Select Contest Folder").empty()) << "Browse opened no folder chooser";
+            SleepMs(1000);
+            XdoTool({"key", "Escape"});
+            EXPECT_TRUE(WaitUntilGone("Select Contest Folder")) << "Esc did not close the folder chooser";
+            SleepMs(KeyPace);
+            XdoTool({"key", "Escape"});
+            EXPECT_TRUE(WaitUntilGone("Contest Configuration")) << "the configuration stays open after Esc";
+            SleepMs(500);
+            continue;
+        }
         CloseWithEsc(config, "Contest Configuration");
     }
 
